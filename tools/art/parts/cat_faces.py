@@ -1,0 +1,78 @@
+"""Eyes and mouths. An eye is the one on the picture's right, about its own centre; `side` is -1 when it is flipped."""
+
+from palette import INK, WHITE
+from parts.cat_shapes import ROSE, inked, line, sparkle, symmetric
+from svg import circle, ellipse, group, ink, mirrored, path, place
+
+
+def glints(side, y=-6, r=5.6):
+    return circle(-4.5 * side, y, r, WHITE) + circle(6 * side, y + 12, 2.4, WHITE)
+
+
+def iris_arc(colour):
+    return path("M-11 4Q0 11 11 4Q9 14 0 14Q-9 14-11 4Z", colour)
+
+
+def wide(iris, side):
+    return ellipse(0, 0, 15, 17.5, INK) + iris_arc(iris) + glints(side)
+
+
+def lashed(iris, side):
+    return line("M8-12L20-17M12-6L22-8") + wide(iris, side)
+
+
+def keen(iris, side):
+    shape = path("M-14-8L13-17C20 2 13 17.5 0 17.5C-12 17.5-17 6-14-8Z", INK)
+    return shape + line("M-16-8L17-18", width=5) + iris_arc(iris) + glints(side, -3, 5)
+
+
+def drowsy(iris, side):
+    shape = path("M-16-4H16C16 24-16 24-16-4Z", INK)
+    return shape + line("M-18-5L19-3", width=5) + iris_arc(iris) + circle(-5 * side, 2, 4.2, WHITE)
+
+
+def starry(iris, side):
+    return ellipse(0, 0, 15, 17.5, INK) + iris_arc(iris) + sparkle(-side, -3, 12) + circle(8 * side, 8, 2, WHITE)
+
+
+def glowing(iris, side):
+    white = inked("M-17 2C-16-16 6-19 18-13C22 8 12 17 0 17C-10 17-17 12-17 2Z", iris, 4)
+    return white + ellipse(-1, 0, 8, 13, INK) + circle(-1 - 4 * side, -6, 4.4, WHITE)
+
+
+def happy(iris, side):
+    return line("M-14 7Q0-16 14 7", width=6.5)
+
+
+def serene(iris, side):
+    return line("M-14 0Q0 16 15 0", width=6) + line("M11 5L19 9M4 8L8 15", width=3.5)
+
+
+def wink(iris, side):
+    return line("M12-9L-11 3L13 10", width=6)
+
+
+def patch(iris, side):
+    return line("M-8-12L-14-60M12 0L42-4", width=5) + inked("M-16-11Q0-18 17-11C20 22-19 22-16-11Z", "#3a2a55", 4) + sparkle(0, 0, 8)
+
+
+LIPS = line("M-15 34Q-8 44 0 33Q8 44 15 34", width=3.8)
+FANG = path("M5 39L9 48L13 37Z", WHITE, **ink(2))
+OPEN = inked("M-11 38Q-4 40 0 33Q4 40 11 38C11 58-11 58-11 38Z", "#8c1f45", 3.2) + ellipse(0, 48, 6, 3.8, "#ff8fa8")
+MOUTHS = {
+    "smile": LIPS,
+    "fang": FANG + LIPS,
+    "fangs": mirrored(0, FANG) + LIPS,
+    "open": OPEN + LIPS,
+    "tongue": inked("M-7 39L0 35L7 39C10 56-10 56-7 39Z", "#ff7fa5", 3) + LIPS,
+}
+
+
+def face(iris, left, right, mouth):
+    return group(
+        mirrored(0, ellipse(53, 32, 11, 6.5, ROSE, opacity=0.65)),
+        group(place(35, 10, left(iris, -1)), transform="scale(-1 1)"),
+        place(35, 10, right(iris, 1)),
+        MOUTHS[mouth],
+        inked(symmetric("M0 24L5 24Q7 26 0 31"), ROSE, 2.6),
+    )
