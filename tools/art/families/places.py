@@ -4,7 +4,8 @@ import random
 
 from palette import HIGHLIGHT, INK, SKY_BOTTOM, SKY_TOP, WHITE, mix
 from parts.toy import BRASS, CHERRY, GRAPE, ROSE, SAPPHIRE
-from parts.toy import gleam, halo, line, paw_print, polar, solid, tube, twinkle
+from parts.toy import gleam, halo, line, paw_print, polar, tube, twinkle
+from parts.treasure import crystals
 from svg import Picture, circle, ellipse, group, ink, path, place, rect
 
 PLANET_X, PLANET_Y, PLANET_RADIUS = 1200, 1020, 950
@@ -61,12 +62,6 @@ def flower(x, y, colour):
     return place(x, y, *petals, circle(0, 0, 7, BRASS.base))
 
 
-def crystals(x, y, material, scale=1):
-    shard = group(solid("M-13 0-19-52 0-78 19-52 13 0z", material.light, 6), path("M0 0V-78L19-52 13 0z", material.base))
-    cluster = [place(-18, 0, shard, turn=-30, scale=0.7), place(18, 0, shard, turn=28, scale=0.6), shard]
-    return place(x, y, ellipse(0, 6, 56, 14, INK, opacity=0.2), *cluster, scale=scale, turn=(x - PLANET_X) / 50)
-
-
 def mushroom(x, y, scale=1):
     return place(
         x,
@@ -101,9 +96,9 @@ def planet():
     flowers = [(945, 440, WHITE), (690, 440, ROSE.light), (1800, 520, WHITE), (1705, 790, ROSE.light), (770, 1150, WHITE)]
     p.add(*(flower(*spot) for spot in flowers))
     return p.add(
-        crystals(570, 640, ROSE, 1.15),
-        crystals(1840, 700, GRAPE),
-        crystals(2030, 950, SAPPHIRE),
+        crystals(570, 640, ROSE, 1.15, -12),
+        crystals(1840, 700, GRAPE, turn=12),
+        crystals(2030, 950, SAPPHIRE, turn=16),
         mushroom(590, 880),
         mushroom(645, 900, 0.65),
         mushroom(1760, 1200, 0.9),

@@ -1,9 +1,9 @@
-"""Stars, gems, keys and crowns. Each is placed by its centre and radius."""
+"""Stars, gems, keys, crowns and crystals."""
 
 import random
 
 from palette import HIGHLIGHT, WHITE, mix
-from parts.toy import BRASS, CHERRY, SAPPHIRE, disc, gleam, line, soft_polygon, solid
+from parts.toy import BRASS, CHERRY, SAPPHIRE, disc, gleam, ground_shadow, line, soft_polygon, solid
 from svg import circle, group, ink, path, place, star_points
 
 
@@ -95,3 +95,10 @@ def crown(p, x, y, r, turn=0):
         scale=r / 50,
         turn=turn,
     )
+
+
+def crystals(x, y, material, scale=1, turn=0):
+    """Three shards growing from (x, y)."""
+    shard = solid("M-13 0-19-52 0-78 19-52 13 0z", material.light, 6) + path("M0 0V-78L19-52 13 0z", material.base)
+    sides = [place(-16, 0, shard, turn=-22, scale=0.62), place(18, 0, shard, turn=28, scale=0.6)]
+    return place(x, y, ground_shadow(0, 5, 40, 10), *sides, shard, scale=scale, turn=turn)
