@@ -1,7 +1,7 @@
 """Everything that lies on the board: cats' heads, the paw, special pieces, their glows, ice, links and seats."""
 
 from palette import ACCENT, PANEL, TIERS, WHITE, mix
-from parts.board_pieces import BLASTS, cat_head, cat_piece, paw_piece, special_piece
+from parts.board_pieces import BLASTS, cat_piece, paw_piece, special_piece
 from parts.cat_roster import ROSTER
 from parts.cat_shapes import halo, line, silhouette, sparkle
 from svg import Picture, circle, path, rect, stroke
@@ -34,7 +34,7 @@ def pictures():
     for element, cats in ROSTER.items():
         for tier, cat in zip(TIERS, cats):
             yield f"pieces/{element}_{tier}", piece(cat_piece, cat)
-            yield f"pieces/{element}_{tier}_glow", Picture(200, 200).add(silhouette(cat_head(Picture(200, 200), cat)))
+            yield f"pieces/{element}_{tier}_glow", Picture(200, 200).add(silhouette(cat_piece(Picture(200, 200), cat)))
         for blast in BLASTS:
             yield f"pieces/special_{element}_{blast}", piece(special_piece, element, blast)
     yield "pieces/paw", piece(paw_piece)

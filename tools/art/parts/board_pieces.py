@@ -1,21 +1,23 @@
 """The pieces of the board, each in a box of 200."""
 
-from palette import ELEMENTS, HIGHLIGHT, INK, WHITE, mix
-from parts.cat import aura, head
-from parts.cat_shapes import halo, inked, line, symmetric
+from palette import ELEMENTS, GOLD, HIGHLIGHT, INK, WHITE, mix
+from parts.cat import head
+from parts.cat_shapes import halo, inked, line, silhouette, sparkle, symmetric
 from parts.marks import mark
-from svg import circle, ellipse, ink, mirrored, path, place, stroke
+from svg import circle, ellipse, group, ink, mirrored, path, place, stroke
 
 # The directions, in degrees from upright, in which each special piece blasts.
 BLASTS = {"vertical": [0], "horizontal": [90], "cross": [0, 90], "side_and_cross": [0, 90]}
 
 
-def cat_head(picture, cat):
-    return place(100, 115, head(picture, cat))
-
-
 def cat_piece(picture, cat):
-    return (aura(picture, cat.element, 100, 100, 98) if cat.jewel else "") + cat_head(picture, cat)
+    """A legend's aura hugs its outline, so that the element's shape still shows."""
+    if not cat.jewel:
+        return place(100, 115, head(picture, cat))
+    shapes = head(picture, cat)
+    rims = silhouette(shapes, GOLD, 7) + silhouette(shapes, HIGHLIGHT, 4)
+    glints = [sparkle(x, y, r, HIGHLIGHT) for x, y, r in [(20, 178, 14), (180, 178, 14), (100, 189, 8)]]
+    return group(place(100, 116, rims, shapes, scale=0.93), *glints)
 
 
 def paw_print(fill, **style):

@@ -9,7 +9,7 @@ from typing import NamedTuple
 from palette import ELEMENTS, GOLD_LIGHT, WHITE
 from parts.cat_shapes import CREAM, PINK, inked, line, puffs, symmetric, tube
 from parts.marks import mark
-from svg import circle, ellipse, ink, mirrored, path, polygon, star_points
+from svg import circle, ellipse, ink, mirrored, path, place, polygon, star_points
 
 
 class Breed(NamedTuple):
@@ -45,8 +45,8 @@ def fire():
 
 def toxic():
     shades, slime = ELEMENTS["toxic"], "#2f8f3c"
-    ear = inked("M24-52Q34-74 52-80L78-66Q83-44 75-20Z", shades.deep, 6) + path("M44-52L58-70L73-56L70-32Z", PINK)
-    fold = inked("M48-79Q80-90 92-52Q62-48 48-79Z", "#8fd848", 6)
+    ear = inked("M20-54Q34-80 56-86L76-70Q82-44 75-20Z", "#86d443", 6) + path("M38-52Q46-68 58-74L71-60L69-32Z", PINK)
+    fold = inked("M54-86Q82-92 91-60Q64-60 54-86Z", shades.light, 6)
     goo = (
         "M0-58C42-58 72-40 81-6Q72-2 69-12Q66-22 60-20Q56-18 55-14Q48-8 44-18Q40-26 30-20Q22-16 20-10Q0 2-20-10"
         "Q-24-22-36-22Q-46-22-48-16Q-54-12-57-18Q-63-22-64-10Q-62 8-71 8Q-78 8-81-6C-72-40-42-58 0-58Z"
@@ -70,17 +70,16 @@ def ice():
     shades = ELEMENTS["ice"]
     ear = "M22-52L42-82L68-102L80-62L70-24Z"
     facets = path(ear, shades.accent) + path("M68-102L80-62L70-24L54-52Z", shades.light) + line(ear, width=6)
-    mask = symmetric("M0-6L14 6L30 24L58 24L77 27L81 41L58 46L34 59L0 61")
+    mask = symmetric("M0-6L14 6L30 24L58 24L77 27L80 41L62 44Q40 61 0 61")
     return Breed(
         coat=(shades.deep, shades.light),
         pale="#f2fbff",
         iris="#5fe3ff",
         brow=(WHITE, "#b5e8ff"),
-        skull=symmetric("M0-57L42-53L68-30L76 0L92 15L77 26L82 42L58 46L34 59L0 61"),
+        skull=symmetric("M0-57L38-53L64-34L76 0L92 15L77 26L80 41L62 44Q40 61 0 61"),
         behind=mirrored(0, facets),
-        markings=path(mask, "#f2fbff") + mirrored(0, path("M42-53L68-30L72-14L50-32Z", "#9fdcff")),
+        markings=path(mask, "#f2fbff") + mirrored(0, path("M38-53L64-34L71-14L48-30Z", "#9fdcff")),
         tail=tube("M60-28L112-34L134-80", "#5fb4fa", 22)
-        + inked("M128-78L150-116L174-122L170-98Z", shades.light, 6)
         + mark("ice", 136, -110, 76, shades.light, WHITE, 6),
     )
 
@@ -89,15 +88,15 @@ def wind():
     shades = ELEMENTS["wind"]
     ear = inked("M22-52Q48-88 91-88Q94-74 84-66Q90-65 93-62Q91-48 80-45Q85-42 86-38Q80-24 66-20Z", WHITE, 6)
     lining = path("M42-52Q56-72 78-75Q70-60 76-55Q66-48 66-34Z", "#5fd9bf")
-    curl = line("M70 4Q82 0 82 10Q81 16 74 14", "#7fd6c4", 3.5)
+    whiskers = line("M60 10Q70 10 77 5M61 20Q68 22 75 21", "#5fd9bf", 3.5)
     return Breed(
-        coat=(WHITE, "#d3f3ec"),
+        coat=(WHITE, "#e2f8f3"),
         pale=WHITE,
         iris=shades.accent,
         brow=(shades.accent, WHITE),
-        skull=symmetric("M0-56C38-56 64-42 70-12C90-14 98 10 85 20C92 38 76 52 62 46C50 58 26 60 0 60"),
+        skull=symmetric("M0-56C40-56 66-40 72-10Q82-4 93-8Q93 10 84 16L91 21Q86 38 72 38C60 55 30 60 0 60"),
         behind=mirrored(0, ear, lining),
-        markings=path(MUZZLE, WHITE) + mirrored(0, curl),
+        markings=mirrored(0, whiskers),
         tail=puffs([(88, -32, 20), (118, -46, 26), (142, -76, 30), (134, -108, 28), (112, -84, 22)], WHITE, 6)
         + line("M112-44Q152-56 150-92Q146-112 128-106Q116-98 124-86Q132-80 136-90", "#5fd9bf", 6),
     )
@@ -105,15 +104,16 @@ def wind():
 
 def light():
     shades = ELEMENTS["light"]
-    rays = [(round(x, 1), round(y * 0.8, 1)) for x, y in star_points(0, 0, 94, 77, 16)]
-    ear = inked("M22-52Q34-82 56-82Q74-78 70-46L64-24Z", "#ffdf5c", 6) + path("M38-52Q44-70 55-71Q64-66 59-40Z", PINK)
+    ray = inked("M-19 0Q-15-18 0-26Q15-18 19 0Z", "#ffa826", 5.5)
+    rays = [place(x, y, ray, turn=turn) for x, y, turn in [(36, 47, 148), (58, 32, 120), (67, 6, 90), (62, -20, 64)]]
+    ear = inked("M20-52Q34-80 56-86Q72-80 69-46L64-24Z", "#ffdf5c", 6) + path("M35-52Q42-68 55-74Q63-66 59-38Z", PINK)
     return Breed(
         coat=(shades.light, "#ffd23e"),
         pale=shades.accent,
         iris="#f08a1c",
         brow=("#f07f12", None),
         skull=symmetric("M0-56C44-56 71-32 71 6C71 42 42 58 0 58"),
-        behind=polygon(rays, "#ff9f1f", **ink(6)) + mirrored(0, ear),
+        behind=mirrored(0, ear, *rays) + place(0, -52, ray),
         markings=ellipse(0, 37, 30, 19, shades.accent),
         tail=tube("M60-28Q140-22 136-96", shades.deep, 16)
         + polygon(star_points(138, -112, 40, 22), shades.light, **ink(6))
@@ -122,17 +122,17 @@ def light():
 
 
 def dark():
-    shades, fur = ELEMENTS["dark"], "#5631ad"
-    ear = inked("M16-50Q30-92 80-108Q73-88 86-76Q75-62 86-46Q73-38 73-16Z", shades.deep, 6)
+    shades, fur = ELEMENTS["dark"], "#7447d6"
+    ear = inked("M16-50Q30-92 80-108Q73-88 86-76Q75-62 86-46Q73-38 73-16Z", "#8655e2", 6)
     lining = path("M34-52Q44-80 68-92Q62-64 66-34Z", "#e58bd8")
     return Breed(
-        coat=("#7a4bd8", "#4d2a9e"),
-        pale=shades.light,
+        coat=("#9563ec", "#6238c4"),
+        pale="#d3b6fb",
         iris=GOLD_LIGHT,
         brow=(CREAM, None),
         skull=symmetric("M0-54C40-54 68-40 74-6Q78 14 91 25Q80 29 74 35C60 54 30 61 0 61"),
         behind=mirrored(0, ear, lining),
-        markings=ellipse(0, 39, 25, 17, shades.light) + line("M-58-26Q-50-40-34-44", shades.light, 5),
+        markings=ellipse(0, 39, 25, 17, "#d3b6fb") + line("M-58-26Q-50-40-34-44", shades.light, 5),
         tail=tube("M60-28C140-16 104-70 130-92", fur, 16) + mark("dark", 142, -120, 64, CREAM, line=6),
     )
 

@@ -2,13 +2,13 @@
 
 from typing import NamedTuple
 
-from palette import GOLD, GOLD_LIGHT, INK, WHITE, mix
+from palette import GOLD, GOLD_LIGHT, INK, WHITE
 from parts.cat_shapes import (
-    CREAM, FOREST, LEATHER, NAVY, PURPLE, RED, ROSE, SILVER, SNOW, STEEL, inked, line, puffs, sparkle, symmetric,
+    CREAM, FOREST, LEATHER, PENGUIN, PURPLE, RED, ROSE, SILVER, SNOW, STEEL, inked, line, puffs, sparkle, symmetric,
 )
-from svg import circle, ellipse, group, ink, mirrored, path, rect
+from svg import circle, ellipse, group, ink, mirrored, path, place, rect
 
-TUNIC = symmetric("M0-150L48-150C68-120 80-76 80-40Q44-22 0-22")
+TUNIC = symmetric("M0-150L48-150C68-120 82-76 80-36Q44-20 0-20")
 
 
 class Costume(NamedTuple):
@@ -43,7 +43,7 @@ def lab_coat():
 
 def penguin():
     tie = mirrored(0, inked("M0-114L22-125V-103Z", GOLD))
-    return tunic(NAVY, ellipse(0, -76, 44, 52, WHITE), tie, circle(0, -114, 6, GOLD, **ink(4)))
+    return tunic(PENGUIN, ellipse(0, -76, 44, 52, WHITE), tie, circle(0, -114, 6, GOLD, **ink(4)))
 
 
 def archer():
@@ -68,17 +68,36 @@ def armour():
 def witch_dress():
     stars = [sparkle(x, y, r, GOLD_LIGHT) for x, y, r in [(-42, -62, 11), (4, -66, 8), (-14, -88, 6), (40, -54, 7)]]
     collar = mirrored(0, inked("M0-132L46-138Q40-102 14-108Z", CREAM))
-    return tunic("#3d2f86", line("M-75-44Q0-14 75-44", GOLD, 10), *stars, collar, circle(0, -120, 8, ROSE, **ink(4)))
+    return tunic("#d6479c", line("M-75-44Q0-14 75-44", GOLD, 10), *stars, collar, circle(0, -120, 8, ROSE, **ink(4)))
 
 
-def robe(colour, jewel, wings):
-    """A legend's open robe, with an ermine collar."""
+def robe(colour, jewel, collar, wings):
+    """A legend's open robe."""
     side = "M20-140L52-146C78-112 96-60 102-22Q72-8 44-22Q40-90 20-140Z"
     cloth = path(side, colour) + line("M28-126Q46-80 49-28Q72-17 96-27", GOLD_LIGHT, 9) + line(side, width=7)
-    ermine = puffs([(x, -120 - x * x / 210, 15) for x in range(-60, 61, 20)], WHITE, 6)
-    spots = mirrored(0, ellipse(30, -119, 2.5, 4.5, INK), ellipse(54, -129, 2.5, 4.5, INK))
     clasp = circle(0, -110, 15, GOLD_LIGHT, **ink(5)) + circle(0, -110, 8, jewel) + circle(-3, -113, 2.5, WHITE)
-    return Costume(mix(colour, INK, 0.1), group(mirrored(0, cloth), ermine, spots, clasp), mirrored(0, wings))
+    return Costume(colour, group(mirrored(0, cloth), collar, clasp), mirrored(0, wings))
+
+
+def fan_collar(leaf, colour):
+    """One leaf repeated round the neck."""
+    spots = [(50, -134, -52), (28, -128, -26), (0, -126, 0)]
+    return mirrored(0, *(place(x, y, inked(leaf, colour), turn=turn) for x, y, turn in spots))
+
+
+ERMINE_COLLAR = group(
+    puffs([(x, -120 - x * x / 210, 15) for x in range(-60, 61, 20)], WHITE, 6),
+    mirrored(0, ellipse(30, -119, 2.5, 4.5, INK), ellipse(54, -129, 2.5, 4.5, INK)),
+)
+PETAL_COLLAR = fan_collar("M-14-8Q-28 30 0 46Q28 30 14-8Z", "#ffb0e4")
+ICICLE_COLLAR = fan_collar("M-16-8L-15 20L0 50L15 20L16-8Z", "#d6f1ff")
+SUN_COLLAR = fan_collar("M-20-8Q-18 24 0 44Q18 24 20-8Z", GOLD)
+PEARL_COLLAR = group(*(circle(x, -104 - x * x / 110, 11, GOLD_LIGHT, **ink(5)) for x in (-54, 54, -38, 38, -20, 20)))
+RUFF_COLLAR = group(
+    inked("M-12-108L-22-66L0-56L22-66L12-108Z", WHITE),
+    line("M-16-84Q0-74 16-84", width=4),
+    mirrored(0, inked("M0-116L30-140L84-146L56-102Z", ROSE, 6)),
+)
 
 
 PHOENIX_WING = inked(

@@ -22,22 +22,23 @@ def lashed(iris, side):
 
 
 def keen(iris, side):
-    shape = path("M-14-8L13-17C20 2 13 17.5 0 17.5C-12 17.5-17 6-14-8Z", INK)
-    return shape + line("M-16-8L17-18", width=5) + iris_arc(iris) + glints(side, -3, 5)
+    shape = path("M-14-7Q-6-17 12-16C21 0 14 17.5 0 17.5C-12 17.5-18 5-14-7Z", INK)
+    return shape + line("M-10-11Q2-17 18-17", width=4.5) + iris_arc(iris) + glints(side, -4.5)
 
 
 def drowsy(iris, side):
-    shape = path("M-16-4H16C16 24-16 24-16-4Z", INK)
-    return shape + line("M-18-5L19-3", width=5) + iris_arc(iris) + circle(-5 * side, 2, 4.2, WHITE)
+    shape = path("M-15-8Q2-12 16-4C20 24-21 25-15-8Z", INK)
+    lights = circle(-5 * side, -1, 5, WHITE) + circle(7 * side, 6, 2.2, WHITE)
+    return shape + line("M-16-8Q2-12 20-2", width=4.5) + iris_arc(iris) + lights
 
 
 def starry(iris, side):
-    return ellipse(0, 0, 15, 17.5, INK) + iris_arc(iris) + sparkle(-side, -3, 12) + circle(8 * side, 8, 2, WHITE)
+    return ellipse(0, 0, 15, 17.5, INK) + iris_arc(iris) + sparkle(-3 * side, -5, 10) + circle(7 * side, 5, 2.4, WHITE)
 
 
 def glowing(iris, side):
     white = inked("M-17 2C-16-16 6-19 18-13C22 8 12 17 0 17C-10 17-17 12-17 2Z", iris, 4)
-    return white + ellipse(-1, 0, 8, 13, INK) + circle(-1 - 4 * side, -6, 4.4, WHITE)
+    return white + ellipse(-1, 0, 10.5, 13.5, INK) + place(-1, 0, glints(side, -6, 5))
 
 
 def happy(iris, side):
@@ -53,11 +54,12 @@ def wink(iris, side):
 
 
 def patch(iris, side):
-    return line("M-8-12L-14-60M12 0L42-4", width=5) + inked("M-16-11Q0-18 17-11C20 22-19 22-16-11Z", "#3a2a55", 4) + sparkle(0, 0, 8)
+    cover = inked("M-16-11Q0-18 17-11C20 24-19 24-16-11Z", "#3a2a55", 4)
+    return line("M0-12L2-55M12 0L41-4", width=4) + cover + sparkle(0, 0, 9)
 
 
 LIPS = line("M-15 34Q-8 44 0 33Q8 44 15 34", width=3.8)
-FANG = path("M5 39L9 48L13 37Z", WHITE, **ink(2))
+FANG = path("M4 39L9 46.5L13 37Z", WHITE, **ink(2))
 OPEN = inked("M-11 38Q-4 40 0 33Q4 40 11 38C11 58-11 58-11 38Z", "#8c1f45", 3.2) + ellipse(0, 48, 6, 3.8, "#ff8fa8")
 MOUTHS = {
     "smile": LIPS,
@@ -70,7 +72,7 @@ MOUTHS = {
 
 def face(iris, left, right, mouth):
     return group(
-        mirrored(0, ellipse(53, 32, 11, 6.5, ROSE, opacity=0.65)),
+        mirrored(0, ellipse(50, 33, 10.5, 6, "#ff94ab", opacity=0.9)),
         group(place(35, 10, left(iris, -1)), transform="scale(-1 1)"),
         place(35, 10, right(iris, 1)),
         MOUTHS[mouth],

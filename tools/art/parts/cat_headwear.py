@@ -2,29 +2,29 @@
 
 from palette import GOLD, GOLD_LIGHT, INK, WHITE
 from parts.cat_shapes import (
-    CREAM, FOREST, LEATHER, NAVY, PINK, RED, SILVER, SNOW, STEEL,
+    CREAM, FOREST, LEATHER, PENGUIN, PINK, RED, SILVER, SNOW, STEEL,
     gold, inked, line, puffs, sparkle, symmetric, tube,
 )
 from svg import circle, group, ink, mirrored, path, place, polygon, rect, star_points
 
-NECK_BAND = "M-58 42Q0 60 58 42Q64 54 54 62Q0 84-54 62Q-64 54-58 42Z"
+NECK_BAND = "M-60 43Q0 67 60 43Q68 54 58 66Q0 92-58 66Q-68 54-60 43Z"
 
 
 def neckerchief(colour, spots=None):
-    knot = inked("M54 54Q72 36 88 46Q78 60 54 54Z", colour) + inked("M54 54Q78 54 82 72Q62 76 54 54Z", colour)
-    cloth = inked("M-58 42H58Q60 62 0 79Q-60 62-58 42Z", colour)
-    dots = [circle(x, y, 3.2, spots) for x, y in [(-32, 64), (-15, 68), (0, 70), (15, 68), (32, 64)] if spots]
+    knot = inked("M54 56Q70 32 92 42Q84 62 54 56Z", colour) + inked("M54 54Q82 52 86 77Q60 80 54 54Z", colour)
+    cloth = inked("M-62 42Q0 68 62 42Q64 70 0 80Q-64 70-62 42Z", colour)
+    dots = [circle(x, y, 3.8, spots) for x, y in [(-42, 59), (-22, 65), (0, 68), (22, 65), (42, 59)] if spots]
     return group(knot, cloth, *dots)
 
 
 def muffler(colour, stripe):
     end = inked("M40 56L72 46L90 66L66 79Z", colour) + line("M62 67L76 58", stripe, 5)
-    stripes = line("M-42 56L-44 62M-21 60L-22 68M0 62V70M21 60L22 68M42 56L44 62", stripe, 6)
+    stripes = line("M-42 52L-45 68M-21 56L-22 75M0 58V76M21 56L22 75M42 52L45 68", stripe, 8)
     return group(end, path(NECK_BAND, colour), stripes, line(NECK_BAND, width=5))
 
 
 def streamer(colour):
-    ends = inked("M-44 58Q-66 66-78 54Q-86 48-93 52Q-92 66-84 70L-88 77Q-60 82-40 66Z", colour)
+    ends = inked("M48 52Q66 54 76 44Q84 38 93 42Q93 56 84 62L91 72Q66 84 44 68Z", colour)
     return ends + inked(NECK_BAND, colour)
 
 
@@ -67,8 +67,7 @@ def goggles():
 
 def penguin_cap():
     return group(
-        line("M0-98Q-2-108-10-109M0-98Q4-108 11-107", width=5),
-        inked("M-52-42C-56-116 56-116 52-42Q0-64-52-42Z", NAVY),
+        inked("M-52-42C-56-116 56-116 52-42Q0-64-52-42Z", PENGUIN),
         path(symmetric("M0-78C8-94 36-90 37-64L36-51Q18-56 0-56"), WHITE),
         mirrored(0, circle(19, -74, 5, INK), circle(28, -63, 4, PINK)),
         inked("M-13-64Q0-74 13-64Q6-53 0-52Q-6-53-13-64Z", GOLD, 3.5),
@@ -98,10 +97,10 @@ def helmet():
 
 
 def witch_hat():
-    cloth = "#3d2f86"
+    cloth = "#d6479c"
     return place(
         0, -56,
-        inked("M-66 6Q-60-14 0-16Q60-14 66 6Q0-2-66 6Z", "#5646b0"),
+        inked("M-66 6Q-60-14 0-16Q60-14 66 6Q0-2-66 6Z", "#f06db5"),
         inked("M-32-10Q-24-36-8-50Q16-60 40-38Q24-42 18-36Q28-22 32-10Q0-4-32-10Z", cloth),
         inked("M-32-9L-27-22Q0-17 27-22L32-9Q0-3-32-9Z", GOLD, 4),
         polygon(star_points(42, -32, 11, 5.5), GOLD_LIGHT, **ink(3)),

@@ -7,7 +7,7 @@ from parts import cat_costumes as costumes
 from parts import cat_headwear as wear
 from parts import cat_props as props
 from parts.cat_faces import drowsy, glowing, happy, keen, lashed, patch, serene, starry, wide, wink
-from parts.cat_shapes import BLUE, CREAM, CRIMSON, NAVY, PLUM, PURPLE, RED, ROSE, TEAL
+from parts.cat_shapes import BLUE, CREAM, CRIMSON, NAVY, PURPLE, RED, ROSE, TEAL
 
 
 class Cat(NamedTuple):
@@ -22,8 +22,8 @@ class Cat(NamedTuple):
     jewel: str = ""  # only a legend has one, in its crown
 
 
-def legend(element, eye, mouth, cloth, jewel, wings):
-    robe = costumes.robe(cloth, jewel, wings)
+def legend(element, eye, mouth, cloth, jewel, collar, wings):
+    robe = costumes.robe(cloth, jewel, collar, wings)
     return Cat(element, eye, eye, mouth, costume=robe, prop=props.sceptre(element), jewel=jewel)
 
 
@@ -36,37 +36,37 @@ ROSTER = {
     "fire": [
         Cat("fire", keen, keen, "fang"),
         Cat("fire", keen, wink, "fang", wear.neckerchief(BLUE, WHITE), wear.plaster(), prop=props.marshmallow()),
-        epic("fire", keen, keen, "open", wear.toque(), costumes.chef(), props.frying_pan()),
-        legend("fire", keen, "fangs", CRIMSON, RED, costumes.PHOENIX_WING),
+        epic("fire", wide, wide, "open", wear.toque(), costumes.chef(), props.frying_pan()),
+        legend("fire", keen, "fang", CRIMSON, RED, costumes.ERMINE_COLLAR, costumes.PHOENIX_WING),
     ],
     "toxic": [
         Cat("toxic", drowsy, drowsy, "tongue"),
         Cat("toxic", drowsy, drowsy, "smile", wear.neckerchief(PURPLE, CREAM), wear.freckles(), prop=props.toadstool()),
         epic("toxic", drowsy, wide, "open", wear.goggles(), costumes.lab_coat(), props.flask()),
-        legend("toxic", drowsy, "fang", PLUM, "#e04fb0", costumes.MOTH_WING),
+        legend("toxic", drowsy, "smile", PURPLE, "#e04fb0", costumes.PETAL_COLLAR, costumes.MOTH_WING),
     ],
     "ice": [
         Cat("ice", wide, wide, "smile"),
         Cat("ice", wide, wide, "tongue", wear.muffler(RED, WHITE), wear.earmuffs(), prop=props.lolly()),
         epic("ice", wide, wide, "open", wear.penguin_cap(), costumes.penguin(), props.fish()),
-        legend("ice", lashed, "smile", NAVY, "#5fe3ff", costumes.CRYSTAL_WING),
+        legend("ice", lashed, "smile", NAVY, "#5fe3ff", costumes.ICICLE_COLLAR, costumes.CRYSTAL_WING),
     ],
     "wind": [
         Cat("wind", happy, happy, "smile"),
         Cat("wind", happy, happy, "open", wear.streamer("#ff7566"), prop=props.pinwheel()),
         epic("wind", wide, wink, "smile", wear.archer_cap(), costumes.archer(), props.longbow()),
-        legend("wind", serene, "smile", TEAL, TEAL, costumes.feather_wing("#b8f5e4", TEAL)),
+        legend("wind", serene, "smile", TEAL, TEAL, costumes.PEARL_COLLAR, costumes.feather_wing("#b8f5e4", TEAL)),
     ],
     "light": [
         Cat("light", starry, starry, "open"),
-        Cat("light", starry, starry, "smile", hat=wear.bow(0, 65, ROSE, 1.1), prop=props.lantern()),
+        Cat("light", starry, starry, "smile", wear.bow(0, 63, ROSE, 1.2), prop=props.lantern()),
         epic("light", starry, starry, "fang", wear.helmet(), costumes.armour(), props.sword()),
-        legend("light", starry, "open", CREAM, BLUE, costumes.feather_wing(WHITE, GOLD_LIGHT)),
+        legend("light", starry, "open", CREAM, BLUE, costumes.SUN_COLLAR, costumes.feather_wing(WHITE, GOLD_LIGHT)),
     ],
     "dark": [
         Cat("dark", glowing, glowing, "fangs"),
         Cat("dark", glowing, patch, "fang", wear.neckerchief(RED), prop=props.flag()),
         epic("dark", glowing, glowing, "tongue", wear.witch_hat(), costumes.witch_dress(), props.broom()),
-        legend("dark", glowing, "fangs", CRIMSON, ROSE, costumes.BAT_WING),
+        legend("dark", glowing, "fangs", CRIMSON, ROSE, costumes.RUFF_COLLAR, costumes.BAT_WING),
     ],
 }

@@ -7,8 +7,8 @@ from svg import circle, group, ink, path, place, stroke
 
 PINK, ROSE = "#ffb3c7", "#ff6f96"
 RED, CRIMSON = "#f4435a", "#b81f4b"
-BLUE, NAVY = "#3f8cf5", "#2c3f8f"
-PURPLE, PLUM = "#a24fe0", "#6d2a96"
+BLUE, NAVY, PENGUIN = "#3f8cf5", "#3352c4", "#46568f"
+PURPLE = "#a24fe0"
 TEAL, FOREST = "#1fbfa0", "#1d8a62"
 CREAM, SNOW, SILVER, STEEL = "#fff6e0", "#dfe3f7", "#c3cbe6", "#7f88b3"
 WOOD, LEATHER = "#c98a4b", "#7d4a2d"
@@ -57,6 +57,7 @@ def halo(picture, x, y, r, colour, solid=0.55, strength=0.8):
     return circle(x, y, r, fill)
 
 
-def silhouette(shapes):
-    """The same shapes, all in white."""
-    return re.sub(r'(fill|stroke)="(?!none)[^"]+"', rf'\1="{WHITE}"', shapes)
+def silhouette(shapes, colour=WHITE, spread=0):
+    """The same shapes in one colour, their outlines pushed out by `spread`."""
+    shapes = re.sub(r'stroke-width="([\d.]+)"', lambda width: f'stroke-width="{float(width[1]) + 2 * spread:g}"', shapes)
+    return re.sub(r'(fill|stroke)="(?!none)[^"]+"', rf'\1="{colour}"', shapes)
