@@ -52,7 +52,7 @@ def buff():
 
 def pictures():
     yield "battle/board", board()
-    yield "battle/border", Picture(240, 240, border=(CORNER,) * 4).add(frame(0, "none", **stroke(WHITE, 9)))
+    yield "battle/border", Picture(240, 240, border=(CORNER,) * 4).add(frame(0, "none", **stroke(WHITE, 8)))
     yield "battle/border_glow", border_glow()
     yield "battle/buff", buff()
     yield "battle/danger", danger()

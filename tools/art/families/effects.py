@@ -5,7 +5,7 @@ import random
 from palette import ELEMENTS, GOLD, GOLD_LIGHT, WHITE
 from parts import spells
 from parts.blob import gloss
-from parts.motifs import leaf, polar, skull
+from parts.motifs import leaf, polar, skull, tongue_of_flame
 from svg import Picture, circle, ink, path, place, stroke
 
 
@@ -24,8 +24,8 @@ def paint():
         return "{:.1f} {:.1f}".format(*polar(60, 60, r, degrees))
 
     d = f"M{at(27, -22.5)}"
-    for i, reach in enumerate((50, 38, 53, 41, 49, 36, 54, 40)):
-        a = 45 * i
+    for i, reach in enumerate((50, 34, 53, 44, 49, 33, 54, 38)):
+        a = 45 * i + (7, -4, 3)[i % 3]
         d += f"C{at(29, a - 4)} {at(reach, a - 19)} {at(reach, a)}C{at(reach, a + 19)} {at(29, a + 4)} {at(27, a + 22.5)}"
     drops = (circle(*polar(60, 60, r, a), size, WHITE) for r, a, size in ((54, 45, 6), (52, 225, 6), (55, 140, 4), (54, 312, 4)))
     return Picture(120, 120).add(path(d + "Z", WHITE), *drops)
@@ -54,7 +54,7 @@ def pictures():
     yield "effects/mine", centred(160, 160, spells.mine)
     yield "effects/wind", centred(300, 120, lambda p: spells.gust(stroke(p.linear((-140, 0), (40, 0), (0, WHITE, 0), (1, WHITE, 1)), 10)))
     yield "effects/leaf", Picture(64, 64).add(place(11, 53, leaf(), turn=-42))
-    yield "effects/flame", centred(120, 160, spells.tongue_of_flame)
+    yield "effects/flame", centred(120, 160, tongue_of_flame)
     yield "effects/paint", paint()
     yield "effects/arrow", arrow()
     for frame in range(4):

@@ -36,9 +36,9 @@ def ice_block():
     p = Picture(200, 200)
     outline = "M30 8H168L193 32V170L172 193H28L7 172V30Z"
     return p.add(
-        path(outline, p.vertical(0, 200, (0, ICE.accent, 0.55), (1, ICE.light, 0.35))),
-        path("M7 30 30 8H168L160 26H38L25 38V164L7 172Z", WHITE, opacity=0.5),
-        path("M193 32V170L172 193H28L36 177H164L176 163V40Z", ICE.deep, opacity=0.45),
+        path(outline, p.vertical(0, 200, (0, ICE.light, 0.5), (1, ICE.deep, 0.4))),
+        path("M7 30 30 8H168L193 32 176 40 160 26H38L25 38V164L7 172Z", ICE.accent, opacity=0.75),
+        path("M193 32V170L172 193H28L7 172 25 164 36 177H164L176 163V40Z", ICE.light, opacity=0.7),
         path("M25 92 90 26H114L25 116ZM25 128 126 26H134L25 136Z", WHITE, opacity=0.3),
         path("M176 84l-16 12 4 16-10 10M160 96l-14-4", opacity=0.8, **stroke(WHITE, 3)),
         path(outline, **stroke(ICE.accent, 5)),

@@ -3,8 +3,8 @@
 from palette import ELEMENTS, GOLD, GOLD_LIGHT, HIGHLIGHT, INK, PANEL, PANEL_DEEP, WHITE, mix
 from parts import spells
 from parts.blob import gloss
-from parts.motifs import chain, halo, leaf, polar, skull, snowflake, twinkle
-from svg import Picture, circle, ink, path, place, stroke
+from parts.motifs import STEEL_LIGHT, chain, halo, leaf, polar, skull, snowflake, twinkle
+from svg import Picture, circle, ink, path, place, rect, stroke
 
 SPINNER_FRAMES = 6
 
@@ -26,7 +26,7 @@ def glow():
 
 def spinner(frame):
     """Three comets, which move a third of a turn over the loop."""
-    p = Picture(340, 340).add(circle(170, 170, 132, "none", opacity=0.85, **stroke(GOLD_LIGHT, 20)))
+    p = Picture(340, 340).add(circle(170, 170, 132, "none", **stroke(GOLD_LIGHT, 24)))
     for comet in range(3):
         head = 120 * (comet + frame / SPINNER_FRAMES)
         outer = [polar(170, 170, 145 - i * 0.54, head - 4 * i) for i in range(25)]
@@ -40,15 +40,15 @@ def spinner(frame):
 
 
 def crossed_chains():
-    """The middle is a plain dark plate for the count of turns."""
+    """The middle is a padlock with a plain dark face for the count of turns."""
     p = Picture(300, 300)
     return p.add(
-        chain((56, 56), (244, 244), 9, 10),
-        chain((244, 56), (56, 244), 9, 10),
-        path("M122 112V96a28 28 0 0 1 56 0v16", **ink(26)),
-        path("M122 112V96a28 28 0 0 1 56 0v16", **stroke(GOLD_LIGHT, 12)),
-        circle(150, 150, 56, p.vertical(94, 206, GOLD_LIGHT, GOLD), **ink(8)),
-        circle(150, 150, 43, PANEL, **ink(4)),
+        chain((58, 58), (242, 242), 7, 13),
+        chain((242, 58), (58, 242), 7, 13),
+        path("M118 108V86a32 32 0 0 1 64 0v22", **ink(30)),
+        path("M118 108V86a32 32 0 0 1 64 0v22", **stroke(STEEL_LIGHT, 15)),
+        rect(88, 96, 124, 108, p.vertical(96, 204, GOLD_LIGHT, GOLD), 28, **ink(8)),
+        rect(103, 110, 94, 80, PANEL, 18, **ink(4)),
     )
 
 

@@ -10,13 +10,13 @@ MOUTH, TONGUE = "#4d1638", "#ff7d9c"
 
 # Skin fades to these at the belly, where the hit points are written in white.
 BELLIES = {
-    "none": "#64485a",
+    "none": "#6e4f5e",
     "fire": "#a3203f",
     "toxic": "#1f6b48",
     "ice": "#27409f",
     "wind": "#17787c",
     "light": "#a85418",
-    "dark": "#44248e",
+    "dark": "#4f2ba4",
 }
 
 
@@ -42,8 +42,9 @@ class Blob:
         return self.picture.vertical(top, bottom, *colours)
 
     def skin(self, top=None):
-        stops = (0, top or self.light, 1), (0.24, self.light, 1), (0.55, self.deep, 1), (0.88, self.belly, 1)
-        return self.fade(self.size * 0.12, self.size * 0.92, *stops)
+        stops = (0, top or self.light, 1), (0.24, self.light, 1), (0.52, self.deep, 1), (0.82, self.belly, 1)
+        bounce = (0.9, self.belly, 1), (1, mix(self.belly, self.deep, 0.45), 1)
+        return self.fade(self.size * 0.12, self.size * 0.96, *stops, *bounce)
 
     def flesh(self, outline, *markings, top=None):
         """The main mass: skin, markings, a shade that rounds the sides, then ink."""

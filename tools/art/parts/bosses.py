@@ -2,6 +2,7 @@
 
 from palette import ALARM, GOLD, GOLD_DEEP, GOLD_LIGHT, HIGHLIGHT, INK, WHITE, mix
 from parts.blob import MOUTH, TONGUE, Blob, bubble, crystal, fang, gloss, grin
+from parts.marks import mark
 from parts.motifs import STEEL, STEEL_DEEP, STEEL_LIGHT, chain, heart, leaf, padlock, snowflake, twinkle
 from svg import circle, ellipse, ink, path, place, polygon, rect, stroke
 
@@ -90,7 +91,7 @@ def toxic(b):
 def ice(b):
     """A haughty queen with a frost wand and a piece frozen in a cube."""
     b.glow(190, 180, 178, b.deep)
-    b.pair(crystal(112, 230, 44, 110, -62, 8), crystal(134, 140, 44, 112, -34, 8), crystal(162, 122, 44, 104, -15, 8))
+    b.pair(crystal(134, 140, 44, 112, -34, 8), crystal(162, 122, 44, 104, -15, 8))
     b.add(crystal(190, 116, 54, 108, 0, 8))
     b.pair(b.limb("M100 250 50 270", 22, b.deep))
     b.flesh(
@@ -109,7 +110,7 @@ def ice(b):
         path("M164 214Q194 222 222 206", **ink(7)),
         b.limb("M48 330 44 130", 7, STEEL_LIGHT),
         place(44, 100, snowflake(32, INK, 17), snowflake(32, WHITE, 7), circle(0, 0, 9, b.light, **ink(4))),
-        place(336, 226, rect(-28, -28, 56, 56, b.light, 10, **ink(7)), path("M-15 12V-14L-6-7H6L15-14V12Q0 22-15 12Z", b.deep), gloss("M-19-2-3-19", 6), turn=14),
+        place(334, 216, rect(-28, -28, 56, 56, b.light, 10, **ink(7)), path("M-15 12V-14L-6-7H6L15-14V12Q0 22-15 12Z", b.deep), gloss("M-19-2-3-19", 6), turn=14),
     )
     b.pair(polygon([(30, 262), (46, 250), (66, 260), (64, 282), (40, 286)], b.light, **ink(7)))
     b.add(twinkle(334, 110, 18), twinkle(356, 146, 9), twinkle(304, 40, 11))
@@ -119,7 +120,7 @@ def ice(b):
 def wind(b):
     """A storm hare, long of ear and foot, that leaps two rows."""
     b.glow(190, 200, 178, b.accent, 0.45)
-    b.aura += [path(d, opacity=0.7, **stroke(b.deep, 6)) for d in ("M14 296q10 14 34 18M366 296q-10 14-34 18", "M306 130h40c24 0 22-30 2-26")]
+    b.aura += [path(d, opacity=0.7, **stroke(b.deep, 6)) for d in ("M16 66h26c22 0 20-26 2-22", "M306 130h40c24 0 22-30 2-26")]
     b.add(
         path("M130 130C84 104 58 52 72 12 126 18 170 66 176 116Z", WHITE, **b.line),
         path("M140 106C112 88 94 60 94 36 124 48 148 74 154 102Z", b.accent),
@@ -131,16 +132,17 @@ def wind(b):
         path("M96 190C70 160 40 150 10 152 8 172 16 184 28 190L14 198C20 214 32 222 46 222L38 234C54 250 78 250 96 244Z", b.fade(150, 250, WHITE, b.deep), **ink(8)),
         path("M30 191l38 12M48 222l26 2", **stroke(b.accent, 5)),
     )
+    b.pair(ellipse(96, 322, 36, 38, b.fade(284, 360, b.accent, b.belly), **b.line))
     b.flesh(
         "M142 112C162 90 218 90 238 112 274 104 298 134 288 162 318 176 318 222 292 238 316 300 282 360 190 360S64 300 88 238C62 222 62 176 92 162 82 134 106 104 142 112Z",
         path("M88 238H292C316 300 282 360 190 360S64 300 88 238Z", b.fade(238, 330, b.accent, b.belly)),
     )
     b.pair(
-        place(80, 338, ellipse(0, 0, 50, 27, b.fade(-27, 27, WHITE, b.deep), **b.line), path("M-48-7h20M-46 9h20", **ink(5)), turn=16),
+        place(60, 326, ellipse(0, 0, 48, 27, b.fade(-27, 27, WHITE, b.deep), **b.line), path("M-48-7h20M-46 9h20", **ink(5)), turn=52),
         path("M112 208c-18 6-28-14-13-20 7-2 11 4 8 9", **stroke(b.accent, 5)),
     )
     b.add(
-        path("M286 240Q330 262 370 248L356 268 368 284Q318 290 282 256Z", ALARM, **ink(7)),
+        path("M286 236Q330 250 370 232L358 252 371 268Q318 278 282 254Z", ALARM, **ink(7)),
         path("M84 226Q190 252 296 226L298 248Q190 276 82 248Z", b.fade(226, 264, "#ff8598", ALARM), **ink(7)),
         rect(175, 207, 30, 26, WHITE, 6, **ink(5)),
         path("M190 198v32", **ink(4)),
@@ -155,11 +157,10 @@ def wind(b):
 def light(b):
     """A smug sun behind two shields."""
     b.glow(190, 190, 188, b.light)
-    for i in range(-5, 6):
-        tip, colours = (-188, (b.accent, b.deep)) if i % 2 == 0 else (-166, (GOLD, GOLD_DEEP))
+    for i in range(-4, 5):
+        tip, colours = (-187, (b.accent, b.deep)) if i % 2 == 0 else (-172, (GOLD, GOLD_DEEP))
         ray = polygon([(-27, -116), (0, tip), (27, -116)], b.fade(tip, -110, *colours), **ink(8))
-        if abs(i) < 5:
-            b.add(place(190, 198, ray, turn=i * 20, scale=1 - abs(i) * 0.012))
+        b.add(place(190, 198, ray, turn=i * 20, scale=1 - abs(i) * 0.012))
     b.flesh("M190 76C270 76 318 134 318 214 318 306 280 368 190 368S62 306 62 214C62 134 110 76 190 76Z", top=b.accent)
     b.add(
         path("M96 134Q190 84 284 134L294 152Q190 108 86 152Z", b.fade(105, 150, WHITE, STEEL), **ink(6)),
@@ -172,8 +173,8 @@ def light(b):
     b.pair(
         ellipse(118, 214, 15, 9, "#ff8a4d", opacity=0.6),
         place(
-            60,
-            272,
+            61,
+            258,
             path(shield, b.fade(-66, 72, GOLD_LIGHT, GOLD), **b.line),
             place(0, 0, path(shield, b.fade(-66, 72, "#bdefff", "#3f8fee"), **ink(6)), scale=0.72),
             twinkle(0, -2, 28),
@@ -197,7 +198,7 @@ def dark(b):
     )
     b.add(
         path("M190 116C236 124 272 150 272 192 272 232 236 246 190 246S108 232 108 192C108 150 144 124 190 116Z", "#1c1033", **stroke(b.light, 6)),
-        path("M194 68a20 20 0 1 0 15 29 17 17 0 0 1-15-29z", GOLD_LIGHT, **ink(4)),
+        mark("dark", 192, 86, 38, GOLD_LIGHT, line=3),
         gloss("M114 134q14-32 42-54", 8, 0.45),
         path("M148 206 164 216 176 210 190 220 204 210 216 216 232 206 218 230 204 225 190 235 176 225 162 230Z", GOLD_LIGHT, **stroke(GOLD_LIGHT, 2)),
         chain((78, 250), (302, 250), 11, 6),

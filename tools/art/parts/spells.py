@@ -53,14 +53,3 @@ def gust(style):
     """280 by 100, blowing to the right."""
     curls = "M-136 0H104C146 0 140-50 108-46 92-44 90-26 102-22", "M-96-26H20C50-26 46-54 26-48", "M-112 26H56C86 26 82 54 62 48"
     return group(*(path(d, **style) for d in curls))
-
-
-def tongue_of_flame(p):
-    """100 by 145."""
-    outline = "M0 72C-34 72-52 50-50 20-48 0-38-10-40-32-30-28-22-20-18-12-22-40-8-60 14-73 10-46 30-34 34-12 40-16 43-22 44-30 52-10 52 6 51 24 50 52 32 72 0 72Z"
-    fire = ELEMENTS["fire"]
-    return group(
-        path(outline, p.vertical(-70, 70, fire.light, fire.deep), **ink(6)),
-        path("M0 64C-28 64-36 40-28 14-22 20-16 22-10 20-12 0-6-14 4-26 6-4 32 10 32 36 32 52 20 64 0 64Z", GOLD_LIGHT),
-        path("M0 62C-20 60-14 40 2 24 6 38 24 60 0 62Z", WHITE),
-    )

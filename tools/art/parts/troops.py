@@ -1,9 +1,11 @@
-"""The seven rank-and-file blobs on a 190 canvas, and the armour that makes one an elite."""
+"""The seven rank-and-file blobs on a 190 canvas."""
 
-from palette import GOLD, GOLD_LIGHT, HIGHLIGHT, INK, WHITE, mix
+from palette import GOLD, GOLD_LIGHT, HIGHLIGHT, WHITE, mix
+from parts.armour import wear_armour
 from parts.blob import MOUTH, TONGUE, Blob, bubble, crystal, fang, gloss, grin
-from parts.motifs import STEEL, STEEL_DEEP, STEEL_LIGHT, leaf, twinkle
-from svg import circle, ellipse, ink, path, place, polygon, stroke
+from parts.marks import mark
+from parts.motifs import leaf, twinkle
+from svg import circle, ellipse, ink, path, place, stroke
 
 
 def none(b):
@@ -12,7 +14,7 @@ def none(b):
         "M22 162C16 92 36 40 95 40S174 92 168 162C166 182 142 184 132 172 124 185 103 185 95 174 87 185 66 185 58 172 48 184 24 182 22 162Z",
         *(ellipse(x, y, r, r * 0.8, b.deep, opacity=0.7) for x, y, r in ((122, 57, 8), (138, 69, 5), (107, 51, 4))),
     )
-    b.add(gloss("M44 72Q54 54 74 51"), path("M78 114Q96 121 114 111", **ink(5)), fang(104, 115, 10, -11))
+    b.add(gloss("M44 72Q54 54 74 51"), fang(103, 116, 13, 12), path("M76 113Q96 121 116 111", **ink(5)))
     b.eyes(68, 90, 18, slant=14)
 
 
@@ -20,8 +22,7 @@ def fire(b):
     b.flesh(
         "M95 181C44 181 18 160 18 120 18 92 34 74 30 42 44 46 54 54 60 62 60 36 80 16 108 7 102 24 116 36 124 54 134 48 144 40 148 28 "
         "166 56 172 90 172 120 172 160 146 181 95 181Z",
-        path("M94 80C74 78 72 54 92 34 92 46 110 52 109 66 108 75 102 80 94 80Z", GOLD_LIGHT),
-        path("M94 78C85 76 85 67 93 58 100 66 104 76 94 78Z", HIGHLIGHT),
+        mark("fire", 94, 58, 42, HIGHLIGHT, GOLD),
         top=GOLD_LIGHT,
     )
     b.add(gloss("M39 80q3-10 3-20", 6), grin(95, 108, 22, 17, 3))
@@ -70,7 +71,7 @@ def light(b):
     b.flesh(
         "M87 13Q95 1 103 13L128 54 175 58Q189 61 181 73L156 114 165 170Q166 185 151 182L95 175 39 182Q24 185 25 170L34 114 9 73Q1 61 15 58L62 54Z",
         path("M95 8V64L62 54ZM8 62 46 84 34 114Z", WHITE, opacity=0.3),
-        top=b.accent,
+        top=b.light,
     )
     b.add(twinkle(95, 52, 16, WHITE, **stroke(GOLD, 2.5)), gloss("M26 68l22-2", 6))
     b.add(path("M77 110Q97 114 116 107 112 124 97 124 82 124 77 110Z", WHITE, **ink(4.5)), path("M91 113v10M103 112v11", **ink(2.5)))
@@ -79,37 +80,13 @@ def light(b):
 
 def dark(b):
     b.pair(
-        path("M46 96Q30 66 7 66 3 96 8 126 16 114 24 126 32 118 40 130Z", mix(b.deep, TONGUE, 0.45), **ink(6)),
+        path("M48 92Q26 80 17 54 6 80 8 112 16 102 22 118 30 110 40 128Z", mix(b.light, TONGUE, 0.5), **ink(6)),
         path("M56 68C30 54 32 20 58 7 52 28 62 42 82 48Z", b.accent, **ink(6)),
     )
-    b.flesh("M95 44C140 44 160 76 160 118 160 144 164 160 172 178Q148 182 136 170 120 178 95 184 70 178 54 170 42 182 18 178C26 160 30 144 30 118 30 76 50 44 95 44Z")
-    b.add(path("M99 52a12 12 0 1 0 8 17 10 10 0 0 1-8-17z", HIGHLIGHT), gloss("M49 74q8-14 22-18", 6, 0.5))
+    b.flesh("M95 44C136 44 154 76 154 114 154 142 162 160 172 178Q148 184 136 172 120 178 95 184 70 178 54 172 42 184 18 178C28 160 36 142 36 114 36 76 54 44 95 44Z")
+    b.add(mark("dark", 95, 64, 27, HIGHLIGHT), gloss("M55 70q6-11 17-15", 6, 0.5))
     b.add(fang(84, 116, 9, 11), fang(106, 116, 9, 11), path("M74 111Q95 123 116 111", **ink(5)))
     b.eyes(67, 91, 18, slant=25, lid=0.3, white=GOLD_LIGHT)
-
-
-def armour(b):
-    """A visor, shoulder plates and a cuirass, which leave the element's crest and face in sight."""
-    steel = b.fade(44, 84, STEEL_LIGHT, STEEL)
-    cuirass = "M24 122Q95 136 166 122L163 162Q150 184 95 184T27 162Z"
-    b.add(
-        path(cuirass, b.fade(122, 184, mix(b.belly, STEEL_DEEP, 0.3), mix(b.belly, INK, 0.55)), **ink(7)),
-        path("M31 130Q95 143 159 130L157 160Q145 178 95 178T33 160Z", **stroke(GOLD, 3.5)),
-    )
-    b.pair(
-        polygon([(14, 112), (7, 86), (32, 102)], GOLD_LIGHT, **ink(5)),
-        path("M8 132Q6 148 14 152 30 150 38 134Z", STEEL_DEEP, **ink(5)),
-        path("M7 134C2 110 20 96 36 102 46 108 46 122 42 128Q26 138 7 134Z", b.fade(100, 136, STEEL_LIGHT, STEEL), **ink(6)),
-        circle(27, 118, 4.5, GOLD, **ink(2.5)),
-    )
-    b.add(
-        path("M30 76Q36 56 52 46 74 46 95 38 116 46 138 46 154 56 160 76 134 62 95 76 56 62 30 76Z", steel, **ink(6)),
-        gloss("M45 60q5-6 11-8h14", 4, 1),
-        path("M95 38 112 57 95 78 78 57Z", GOLD, **ink(5)),
-        path("M95 46 105 57 95 69 85 57Z", b.accent if b.element == "wind" else b.deep),
-        circle(92, 54, 2.5, WHITE),
-    )
-    b.pair(circle(62, 59, 3, STEEL_DEEP))
 
 
 TROOPS = {draw.__name__: draw for draw in (none, fire, toxic, ice, wind, light, dark)}
@@ -123,5 +100,5 @@ def soldier(element):
 
 def elite(element):
     blob = soldier(element)
-    armour(blob)
+    wear_armour(blob)
     return blob
