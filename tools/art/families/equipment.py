@@ -23,6 +23,7 @@ def ribbon(p):
 
 
 def poison(p):
+    skull = ["M-26 34-27 10-10 20H10L27 10 26 34z", "M-28 40a28 22 0 1 0 56 0a28 22 0 1 0-56 0z", "M-13 54h26v17h-26z"]
     flask = "M-22-62H22V-34A68 68 0 1 1-22-34z"
     return [
         place(
@@ -32,7 +33,7 @@ def poison(p):
             solid(flask, p.vertical(-60, 30, WHITE, "#c5ecf5"), 8),
             path("M-56 6Q-28-12 0 4T56 6A61 61 0 1 1-56 6z", LIME.fill(p, 0, 85)),
             rect(-33, -74, 66, 20, GRAPE.fill(p, -74, -54), 10, **ink()),
-            solid(["M-26 34-27 10-10 20H10L27 10 26 34z", "M-28 40a28 22 0 1 0 56 0a28 22 0 1 0-56 0zM-13 54h26v17h-26z"], WHITE, 5),
+            solid(skull, WHITE, 5),
             mirrored(0, ellipse(-12, 41, 7.5, 8.5, INK), line("M-5 63V71", INK, 3.5)),
             path("M0 49 4 56H-4z", INK),
             gleam("M-52 28Q-53 48-43 62", 7),
@@ -54,13 +55,13 @@ def gun(p):
             tube("M-26 24Q6 26 2 46-2 60-34 56", BRASS.base, 7, 6),
             solid("M-60 10H-20L-34 78Q-36 88-48 88H-68Q-80 88-76 76z", GRAPE.fill(p, 20, 85)),
             line("M-60 50H-42M-64 66H-46", GRAPE.shade, 5),
-            solid("M-62-36-78-72Q-34-72-14-40z", BRASS.fill(p, -72, -40)),
+            solid("M-62-36-78-82Q-34-82-14-40z", BRASS.fill(p, -72, -40)),
             tube("M20-6H84", IRON.light, 16),
-            jewel(-92, -6, 12, BRASS, 6),
-            solid("M-88-6C-88-58-10-54 28-24V12C-10 42-88 46-88-6z", CHERRY.fill(p, -45, 25)),
-            rect(24, -40, 17, 68, MINT.fill(p, -40, 28), 8.5, **ink(6)),
-            rect(49, -32, 16, 52, MINT.fill(p, -32, 20), 8, **ink(6)),
-            jewel(87, -6, 17, BRASS, 7),
+            jewel(-97, -6, 12, BRASS, 6),
+            solid("M-88-6C-88-64-10-58 28-28V16C-10 46-88 52-88-6z", CHERRY.fill(p, -45, 25)),
+            rect(20, -44, 24, 76, MINT.fill(p, -44, 32), 12, **ink(6)),
+            rect(44, -35, 22, 58, MINT.fill(p, -35, 23), 11, **ink(6)),
+            jewel(87, -6, 21, BRASS, 7),
             circle(-36, -4, 21, SAPPHIRE.fill(p, -25, 17), **ink(5)),
             twinkle(-36, -4, 16),
             gleam("M-76-20Q-68-34-50-36"),
@@ -71,7 +72,10 @@ def gun(p):
 
 
 def flame(p):
-    outer = "M4-102C10-62 42-58 48-28 58-34 62-46 62-56 92-18 92 96 0 96-78 96-92 26-62-26-58-14-52-6-44-4-52-50-22-84 4-102z"
+    outer = (
+        "M4-102C10-62 42-58 48-28 58-34 62-46 62-56 92-18 92 96 0 96"
+        "C-78 96-92 26-62-26-58-14-52-6-44-4-52-50-22-84 4-102z"
+    )
     inner = "M0-38C8-12 26-8 32 12 38 8 42 2 44-4 62 34 48 84 0 84S-62 42-42 12Q-36 22-28 22C-30-4-16-24 0-38z"
     return [
         solid(outer, p.vertical(-90, 90, ORANGE.light, ORANGE.base, CHERRY.base), 8),
@@ -105,6 +109,7 @@ def battery(p):
 
 
 def arrow(p):
+    heart = "M0-128C14-104 48-84 48-58 48-30 12-26 0-48-12-26-48-30-48-58-48-84-14-104 0-128z"
     return [
         place(
             0,
@@ -112,7 +117,7 @@ def arrow(p):
             mirrored(0, solid("M0 40-34 66V112L0 90z", SAPPHIRE.fill(p, 45, 110)), line("M-8 66-28 81", WHITE, 7)),
             tube("M0-50V102", WOOD.light, 15),
             line("M-6-2 6-10M-6 20 6 12", CHERRY.base, 6),
-            solid("M0-128C14-104 48-84 48-58 48-30 12-26 0-48-12-26-48-30-48-58-48-84-14-104 0-128z", CHERRY.fill(p, -110, -35), 8),
+            solid(heart, CHERRY.fill(p, -110, -35), 8),
             gleam("M-36-58Q-36-74-16-92", 8),
             turn=45,
         ),
@@ -122,19 +127,19 @@ def arrow(p):
 
 def stamp(p):
     return [
-        paw_print(56, 60, 44, ROSE.base, 14, **ink(6)),
+        paw_print(64, 66, 42, ROSE.light, 20, **ink(7)),
         place(
-            -24,
-            -12,
+            -34,
+            -18,
             rect(-52, 44, 104, 26, ROSE.base, 9, **ink()),
             solid([disc(0, -54, 36), "M-14-30H14Q12 0 30 14H-30Q-12 0-14-30z"], CHERRY.fill(p, -85, 5)),
             rect(-22, -20, 44, 13, BRASS.light, 6, **ink(5)),
             rect(-62, 8, 124, 46, WOOD.fill(p, 8, 54), 14, **ink(8)),
             paw_print(0, 30, 18, HIGHLIGHT),
             gleam("M-25-58Q-22-76-6-80M-50 30V21H-34"),
-            turn=-16,
+            turn=12,
         ),
-        twinkles((72, -36, 17), (50, -72, 9)),
+        twinkles((72, -30, 17), (50, -68, 9)),
     ]
 
 
@@ -199,13 +204,14 @@ def dice(p):
 
 
 def back(material, rim, rank=0):
-    """Higher ranks add corner studs, then corner plates, then jewels."""
+    """Higher ranks add corner studs, then jewelled corner plates."""
     p = Picture(240, 240, border=(64, 64, 64, 64))
+    face = p.vertical(22, 214, material.shade, material.base)
     p.add(
         rect(3, 3, 234, 234, INK, 44),
         rect(10, 10, 220, 220, rim.shade, 37),
         rect(10, 10, 220, 214, rim.fill(p, 10, 224), 37),
-        rect(22, 22, 196, 192, p.vertical(22, 214, material.shade, material.base), 26, **stroke(mix(rim.shade, INK, 0.4), 4)),
+        rect(22, 22, 196, 192, face, 26, **stroke(mix(rim.shade, INK, 0.4), 4)),
         gleam("M15 52Q16 17 52 15", 4, 0.8),
     )
     corner = []

@@ -21,13 +21,14 @@ def mound(p, piece):
 
 def pouch(p, piece):
     cloth = SAPPHIRE if piece is star else GRAPE
+    frill = "M80 112Q98 132 116 122 134 136 150 126 168 136 184 122 204 132 220 112 216 140 196 154H104Q84 140 80 112z"
     return [
         solid("M104 140C60 166 48 214 60 244 74 276 226 276 240 244 252 214 240 166 196 140z", cloth.fill(p, 140, 250)),
         path("M60 244C74 276 226 276 240 244Q247 222 241 200C226 262 90 258 60 244z", cloth.shade, opacity=0.6),
         gleam("M72 208Q76 184 92 168", 8, 0.6),
         ellipse(150, 112, 68, 18, cloth.shade, **ink()),
         heap(p, piece, 150, 106, [2, 3], 29, seed=5),
-        solid("M80 112Q98 132 116 122 134 136 150 126 168 136 184 122 204 132 220 112 216 140 196 154H104Q84 140 80 112z", cloth.light, 6),
+        solid(frill, cloth.light, 6),
         tube("M102 155Q150 168 198 155M192 158Q206 170 204 190M192 158Q216 160 224 176", BRASS.light, 8, 5),
         paw_print(148, 212, 30, HIGHLIGHT),
         piece(p, 54, 250, 27, -20),
@@ -57,7 +58,7 @@ def cauldron(p, piece):
         solid("M62 150C26 200 56 268 150 268S274 200 238 150z", GRAPE.fill(p, 140, 240)),
         path("M62 228C96 282 262 280 250 188 236 250 120 264 62 228z", GRAPE.shade, opacity=0.7),
         heap(p, piece, 150, 134, [2, 3, 4, 5], 28, seed=4),
-        piece(p, 150, 58, 44, 5),
+        piece(p, 150, 62, 44, 5),
         tube("M52 148Q150 172 248 148", BRASS.fill(p, 140, 172), 20),
         gleam("M54 144 92 152M64 186Q62 204 70 218", 5),
         paw_print(150, 216, 30, BRASS.light, **ink(5)),
@@ -88,7 +89,7 @@ def mountain(p, piece):
     return [
         heap(p, piece, 150, 258, [4, 5, 6, 7, 7], 26, seed=8),
         piece(p, 150, 152, 84),
-        crown(p, 150, 62, 54),
+        crown(p, 150, 64, 54),
         piece(p, 78, 246, 38, -20),
         piece(p, 222, 246, 38, 20),
         piece(p, 150, 260, 32, 4),
@@ -105,23 +106,26 @@ def pack(piece, arrangement, grandeur, size=300):
 
 
 def gift(p, piece):
-    return [heap(p, piece, 150, 214, [2, 3], 50, seed=3), piece(p, 150, 130, 74, 6)]
+    return [heap(p, piece, 150, 214, [3, 3], 50, seed=3), piece(p, 150, 140, 78, 6)]
 
 
-def package(chest, glow, rubies, extra_chests=False):
+def package(name, glow, rubies, spare_chests=False):
+    """An open chest between two heaps, whose rows `rubies` counts."""
     p = Picture(480, 400)
+
+    def chest(x, floor, scale, opened=False):
+        return place(x, floor, place(-200, -366, chest_drawing(p, name, opened, aura=False)), scale=scale)
+
     p.add(halo(p, 240, 200, 196, glow, 0.9), rays(p, 240, 200, 198, HIGHLIGHT, 16), ground_shadow(240, 368, 210, 22))
-    if extra_chests:
-        for x, turn in ((104, -14), (376, 14)):
-            p.add(place(x, 150, place(-200, -220, chest_drawing(p, chest, aura=False)), scale=0.48, turn=turn))
-    for x, seed in ((104, 2), (376, 9)):
-        p.add(heap(p, gem, x, 346, rubies, 29, seed))
-    return p.add(
-        place(240, 368, place(-200, -366, chest_drawing(p, chest, opened=True, aura=False)), scale=0.94),
-        gem(p, 132, 354, 34, -18),
-        gem(p, 348, 354, 34, 18),
-        twinkles((58, 62, 18), (424, 52, 14), (454, 236, 11), (28, 232, 10), (108, 28, 9)),
-    )
+    p.add(heap(p, gem, 98, 346, rubies, 29, 2), heap(p, gem, 382, 346, rubies, 29, 9))
+    p.add(chest(240, 356, 0.92, opened=True))
+    if spare_chests:
+        p.add(chest(100, 384, 0.47), chest(380, 384, 0.47), gem(p, 204, 366, 25, -16), gem(p, 276, 366, 25, 16))
+        p.add(gem(p, 240, 362, 31))
+    else:
+        for side in (-1, 1):
+            p.add(gem(p, 240 + side * 150, 358, 26, side * 30), gem(p, 240 + side * 104, 354, 34, side * 14))
+    return p.add(twinkles((58, 62, 18), (424, 52, 14), (456, 176, 11), (26, 172, 10), (108, 28, 9)))
 
 
 def token(piece, y, r, turn=0):
@@ -131,13 +135,13 @@ def token(piece, y, r, turn=0):
 
 def three_keys():
     p = Picture(220, 150)
-    return p.add(key(p, 56, 80, 60, -24), key(p, 164, 80, 60, 24), key(p, 110, 75, 64))
+    return p.add(key(p, 56, 80, 58, -16), key(p, 164, 80, 58, 16), key(p, 110, 75, 64))
 
 
 def pictures():
     yield "currency/star", token(star, 64, 55)
     yield "currency/ruby", token(gem, 61, 53)
-    yield "currency/key", token(key, 66, 60, 35)
+    yield "currency/key", token(key, 67, 57, 35)
     yield "currency/key_triple", three_keys()
     yield "currency/star_pile", pack(star, gift, 2, 260)
     yield "currency/ruby_pile", pack(gem, gift, 2, 260)
@@ -150,6 +154,6 @@ def pictures():
     for i, arrangement in enumerate([handful, mound, pouch, bowl, cart, mountain]):
         yield f"shop/rubies_{i}", pack(gem, arrangement, i)
     yield "shop/package_gold", package("gold", BRASS.light, [1, 2])
-    yield "shop/package_diamond", package("diamond", SAPPHIRE.light, [1, 2, 3])
+    yield "shop/package_diamond", package("diamond", SAPPHIRE.light, [2, 3, 3])
     yield "shop/package_legend1", package("legend", ROSE.light, [1, 2, 3, 4])
-    yield "shop/package_legend2", package("legend", BRASS.light, [2, 3, 3, 4, 4], extra_chests=True)
+    yield "shop/package_legend2", package("legend", BRASS.light, [1, 2, 3, 3, 4, 4], spare_chests=True)

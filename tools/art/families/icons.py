@@ -4,7 +4,7 @@ from palette import HIGHLIGHT, INK, WHITE
 from parts.toy import BRASS, CHERRY, CREAM, GRAPE, IRON, LIME, MINT, ORANGE, ROSE, SAPPHIRE, SILVER, WOOD
 from parts.toy import disc, gleam, line, paw_print, polar, soft_polygon, solid, tube, twinkle
 from parts.treasure import jewel, star
-from svg import Picture, circle, ellipse, group, ink, mirrored, path, place, rect, star_points
+from svg import Picture, circle, group, ink, mirrored, path, place, rect, star_points
 
 
 def pearl(p):
@@ -172,8 +172,8 @@ def sword(p, turn, scale=1):
         0,
         0,
         tube("M0 30V50", WOOD.base, 10, 5),
-        solid("M0-64 13-46V24H-13V-46z", WHITE, 6),
-        path("M0-64 13-46V24H0z", SILVER.base),
+        solid("M0-64 12-50V24H-12V-50z", WHITE, 5.5),
+        path("M0-64 12-50V24H0z", SILVER.base),
         tube("M-21 26H21", BRASS.fill(p, 20, 34), 10, 5.5),
         jewel(0, 55, 9, BRASS, 5),
         jewel(0, 26, 8, CHERRY),
@@ -196,7 +196,7 @@ def skill_point(p):
 
 def critical(p):
     return [
-        solid(soft_polygon(star_points(0, 0, 54, 33, 9), 0.1), ORANGE.fill(p, -50, 30), 5.5),
+        solid(soft_polygon(star_points(0, 0, 52, 33, 9), 0.1), ORANGE.fill(p, -50, 30), 5.5),
         path(soft_polygon(star_points(0, 0, 38, 24, 9), 0.1), BRASS.light),
         path("M-8-23H8L5 6H-5z", WHITE, **ink(4.5)),
         circle(0, 18, 6.5, WHITE, **ink(4.5)),
@@ -230,26 +230,17 @@ def shop(p):
 
 
 def battle(p):
-    head = "M-31-2C-35-14-34-26-30-32Q-18-30-11-21Q0-23 11-21Q18-30 30-32C34-26 35-14 31-2 42 24 22 36 0 36S-42 24-31-2z"
+    shield = "M0-30Q14-21 29-22C31 6 24 26 0 37-24 26-31 6-29-22Q-14-21 0-30z"
     return [
-        sword(p, -45),
-        sword(p, 45),
+        sword(p, -45, 1.08),
+        sword(p, 45, 1.08),
         place(
             0,
-            6,
-            solid(head, BRASS.fill(p, -20, 40), 5),
-            ellipse(0, 22, 16, 11, HIGHLIGHT),
-            mirrored(
-                0,
-                path("M-27-11-27-25-17-18z", ROSE.light),
-                ellipse(-15, 8, 6, 7.5, INK),
-                line("M-23-4-9 1M0 18Q-4 26-9 21", INK, 2.8),
-                ellipse(-25, 19, 5, 3, ROSE.base, opacity=0.6),
-            ),
-            *(circle(x, 5.5, 2.4, WHITE) for x in (-17, 13)),
-            path("M-4 15H4L0 20z", ROSE.shade),
-            twinkle(0, -11, 7),
-            scale=0.9,
+            4,
+            solid(shield, BRASS.fill(p, -30, 37), 5),
+            place(0, 0, path(shield, CHERRY.fill(p, -40, 25), **ink(4)), scale=0.76),
+            paw_print(0, 0, 15, WHITE),
+            scale=0.92,
         ),
     ]
 

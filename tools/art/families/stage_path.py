@@ -27,12 +27,12 @@ def chip(element):
 def elite(element):
     p = Picture(200, 200)
     light, deep = face_colours(element)
-    spikes = soft_polygon(star_points(0, 0, 97, 64, 8), 0.12)
+    spikes = soft_polygon(star_points(0, 0, 100, 68, 8), 0.12)
     return p.add(
         place(
             100,
             100,
-            solid(spikes, IRON.fill(p, -70, 90)),
+            place(0, 0, solid(spikes, IRON.fill(p, -70, 90)), turn=22.5),
             circle(0, 0, 72, BRASS.fill(p, -70, 70), **ink(6)),
             circle(0, 0, 57, p.vertical(-57, 57, mix(light, deep, 0.3), deep), **ink(5)),
             gleam("M-60-24A64.5 64.5 0 0 1-27-58", 4, 0.9),
@@ -46,5 +46,5 @@ def pictures():
         yield f"stages/chip_{element}", chip(element)
         yield f"stages/elite_{element}", elite(element)
     yield "stages/path", Picture(160, 28).add(rect(0, 2, 160, 24, WHITE, 12))
-    pin = soft_polygon([(6, 10), (60, 18), (114, 10), (60, 94)], 0.2)
+    pin = "M44 10H76Q82 10 82 16V32H102Q112 32 105 40L67 82Q60 89 53 82L15 40Q8 32 18 32H38V16Q38 10 44 10z"
     yield "stages/marker", Picture(120, 96).add(solid(pin, WHITE, 6))

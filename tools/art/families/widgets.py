@@ -183,7 +183,7 @@ def card_front():
     p = Picture(400, 560)
     return p.add(
         *playing_card(p, CREAM, p.vertical(31, 520, "#8a6ae6", "#4a3398")),
-        halo(p, 200, 236, 164, HIGHLIGHT, 0.45),
+        halo(p, 200, 236, 164, "#ffd6ff", 0.6),
         rays(p, 200, 236, 166, WHITE, 12, 0.3),
         twinkles((74, 78, 18), (108, 60, 8), (328, 84, 13), (332, 480, 11), (68, 476, 9)),
     )

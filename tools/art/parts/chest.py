@@ -6,7 +6,7 @@ from palette import HIGHLIGHT, INK, WHITE, mix
 from parts.toy import BRASS, CHERRY, GRAPE, IRON, MINT, ROSE, SAPPHIRE, SILVER, WOOD, Material
 from parts.toy import disc, gleam, ground_shadow, halo, line, paw_print, rays, soft_polygon, solid, twinkles
 from parts.treasure import crown, crystals, gem, jewel, star
-from svg import circle, group, ink, mirrored, path, place, rect, star_points
+from svg import circle, ellipse, group, ink, mirrored, path, place, rect, star_points
 
 
 class Chest(NamedTuple):
@@ -25,11 +25,11 @@ CHESTS = {
         Chest("normal", WOOD, IRON, None, HIGHLIGHT, 1, 0),
         Chest("gold", Material("#ffc233", "#f07f1a", "#b5520f"), BRASS, CHERRY, BRASS.light, 1.05, 3),
         Chest("diamond", SAPPHIRE, SILVER, ROSE, "#9fe6ff", 1, 5),
-        Chest("legend", Material("#b46bff", "#6f2fd0", "#421c8f"), BRASS, MINT, "#f0a8ff", 0.96, 7),
-        Chest("royal", Material("#ff5c78", "#cc1c4a", "#871238"), BRASS, SAPPHIRE, BRASS.light, 1, 7),
+        Chest("legend", Material("#b46bff", "#6f2fd0", "#421c8f"), BRASS, MINT, "#f0a8ff", 0.97, 7),
+        Chest("royal", Material("#ff5c78", "#cc1c4a", "#871238"), BRASS, SAPPHIRE, BRASS.light, 0.98, 7),
     ]
 }
-SPARKLES = [(52, 96, 20), (350, 78, 15), (372, 322, 12), (30, 318, 14), (316, 40, 10), (88, 48, 11), (380, 122, 8)]
+SPARKLES = [(46, 66, 18), (356, 66, 15), (316, 30, 10), (88, 32, 10), (380, 96, 7), (368, 300, 11), (32, 302, 10)]
 LID = "M68 228V190Q68 116 134 116H266Q332 116 332 190V228z"
 BOX = "M74 232H326L316 350H84z"
 
@@ -115,9 +115,11 @@ def lock(p, chest):
             mirrored(
                 0,
                 path("M-37-28V-46L-21-37z", BRASS.shade),
-                path("M-39-8Q-16-12-10 10-36 18-39-8z", MINT.light, **ink(4)),
-                line("M-24-5V8M0 22Q-5 33-14 27", INK, 4.5),
+                ellipse(-22, 5, 9, 11.5, INK),
+                ellipse(-36, 21, 7, 4.5, ROSE.base, opacity=0.7),
+                line("M0 22Q-5 33-14 27", INK, 4.5),
             ),
+            *(circle(x, 1, 3.8, WHITE) for x in (-25, 19)),
             path("M-7 16H7L0 24z", INK),
             jewel(0, -21, 9, CHERRY),
         )
@@ -131,8 +133,8 @@ def lock(p, chest):
 
 def wings(p, fill):
     wing = (
-        "M84 262C44 268 22 250 24 232 30 234 36 235 42 234 16 224 6 200 10 182 18 188 26 191 34 192"
-        " 12 170 6 138 16 108 30 140 60 148 90 170z"
+        "M84 262C44 268 22 250 24 232 30 234 36 235 42 234 18 224 10 200 14 182 20 188 26 191 34 192"
+        " 14 170 10 138 18 108 30 140 60 148 90 170z"
     )
     return mirrored(200, solid(wing, p.vertical(110, 270, WHITE, fill), 6), line("M34 192 66 204M42 234 66 234", INK, 4))
 
@@ -147,7 +149,7 @@ def cushion(p):
 
 def behind(p, chest):
     if chest.name == "diamond":
-        return mirrored(200, crystals(66, 352, Material("#e0fbff", "#7fdcff", "#3fa9e8"), 1.3, -10))
+        return mirrored(200, crystals(74, 354, Material("#e0fbff", "#7fdcff", "#3fa9e8"), 1.45, -12))
     if chest.name == "legend":
         return place(-8, -22, wings(p, "#d9bdff"), scale=1.04)
     if chest.name == "royal":
@@ -168,19 +170,17 @@ def crest(p, chest, top):
 
 def hoard(p, chest):
     stone = chest.stone or CHERRY
-    pieces = [
-        star(p, 120, 216, 28, -20),
-        star(p, 282, 216, 28, 15),
-        gem(p, 240, 208, 28, 18),
-        gem(p, 160, 208, 27, -16, stone),
-        star(p, 200, 204, 34, 6),
-    ]
-    beams = p.vertical(20, 220, (0, chest.glow, 0), (1, WHITE, 0.75))
+    beams = p.vertical(112, 210, (0, chest.glow, 0.1), (1, HIGHLIGHT, 0.95))
     return group(
-        path("M110 228 50 30H108L156 228zM176 228 166 14H234L224 228zM244 228 292 30H350L290 228z", beams),
-        halo(p, 200, 205, 125, HIGHLIGHT, 1),
-        *pieces,
-        twinkles((140, 152, 14), (252, 140, 18), (196, 150, 8), colour=WHITE),
+        path("M150 228 96 114H132L174 228zM188 228 180 114H220L212 228zM226 228 268 114H304L250 228z", beams),
+        halo(p, 200, 205, 96, HIGHLIGHT, 1),
+        star(p, 152, 184, 28, -24) + gem(p, 246, 184, 27, 24, stone) if chest.stone else "",
+        star(p, 200, 180 if chest.stone else 200, 40, 6),
+        star(p, 114, 216, 28, -20),
+        star(p, 286, 214, 29, 15),
+        gem(p, 160, 218, 27, -16, stone),
+        gem(p, 240, 220, 28, 18),
+        twinkles((126, 150, 14), (272, 142, 16), (166, 134, 8), colour=WHITE),
     )
 
 

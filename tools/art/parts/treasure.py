@@ -3,7 +3,7 @@
 import random
 
 from palette import HIGHLIGHT, WHITE, mix
-from parts.toy import BRASS, CHERRY, SAPPHIRE, disc, gleam, ground_shadow, line, soft_polygon, solid
+from parts.toy import BRASS, CHERRY, SAPPHIRE, gleam, ground_shadow, line, soft_polygon, solid
 from svg import circle, group, ink, path, place, star_points
 
 
@@ -66,12 +66,13 @@ def jewel(x, y, r, material, outline=4):
 
 def key(p, x, y, r, turn=0):
     """The royal key, whose bow is a cat's head."""
-    ears = "M-24-34-24-59-4-48H4L24-59 24-34z"
+    ears = "M-24-36-22-58-6-48H6L22-58 24-36z"
+    head = "M-29-26a29 24 0 1 0 58 0a29 24 0 1 0-58 0z"
     blade = "M-7-10H7V22H24V32H16V40H26V52H7Q7 60 0 60T-7 54z"
     return place(
         x,
         y,
-        solid([ears, disc(0, -27, 25), blade, "M-13 1H13V9H-13z"], BRASS.fill(p, -45, 50), 6),
+        solid([ears, head, blade, "M-13 1H13V9H-13z"], BRASS.fill(p, -45, 50), 6),
         line("M-10 9H10M4 14V52", BRASS.shade, 3, 0.6),
         jewel(0, -27, 13, CHERRY),
         gleam("M-19-51V-40M-3 16V48", 3.5),
