@@ -27,7 +27,7 @@ def chip(element):
 def elite(element):
     p = Picture(200, 200)
     light, deep = face_colours(element)
-    spikes = soft_polygon(star_points(0, 0, 100, 68, 8), 0.12)
+    spikes = soft_polygon(star_points(0, 0, 98, 68, 8), 0.12)
     return p.add(
         place(
             100,
