@@ -141,7 +141,7 @@ def three_keys():
 def pictures():
     yield "currency/star", token(star, 64, 55)
     yield "currency/ruby", token(gem, 61, 53)
-    yield "currency/key", token(key, 69, 56, 35)
+    yield "currency/key", token(key, 65, 56, 35)
     yield "currency/key_triple", three_keys()
     yield "currency/star_pile", pack(star, gift, 2, 260)
     yield "currency/ruby_pile", pack(gem, gift, 2, 260)
