@@ -27,8 +27,8 @@ def loading_cat(index, tilt, eye, mouth, star_at):
 
 
 def spinner():
-    prints = [place(0, -59, place(0, 0, paw_print(HIGHLIGHT, opacity=1 - i * 0.12), turn=90), scale=0.34) for i in range(7)]
-    return Picture(160, 160).add(*(place(80, 80, step, turn=-45 * i) for i, step in enumerate(prints)))
+    steps = [place(0, -57, paw_print(HIGHLIGHT, opacity=1 - i * 0.12), scale=0.34, turn=90) for i in range(7)]
+    return Picture(160, 160).add(*(place(80, 80, step, turn=-45 * i) for i, step in enumerate(steps)))
 
 
 def icon():

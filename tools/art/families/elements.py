@@ -42,8 +42,9 @@ def ring(element):
 
 def ribbon(element):
     picture, (light, deep) = Picture(560, 120, (56, 40, 80, 40)), tones(element)
+    cloth = picture.vertical(0, 90, mix(light, deep, 0.4), deep)
     return picture.add(
-        inked("M40 8H550L518 60L550 112H40Q8 112 8 80V40Q8 8 40 8Z", picture.vertical(0, 90, mix(light, deep, 0.4), deep), 7),
+        inked("M40 8H550L518 60L550 112H40Q8 112 8 80V40Q8 8 40 8Z", cloth, 7),
         line("M26 38Q27 23 44 22H518", WHITE, 5, opacity=0.5),
         line("M40 102H526", mix(deep, INK, 0.25), 10),
     )

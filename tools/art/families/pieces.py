@@ -25,6 +25,10 @@ def ice(picture):
     ])
 
 
+def link():
+    return Picture(190, 48).add(rect(0, 0, 190, 48, WHITE, 24, opacity=0.35), rect(4, 9, 182, 30, WHITE, 15))
+
+
 def cell():
     picture = Picture(176, 176)
     return picture.add(rect(4, 4, 168, 168, picture.vertical(4, 172, PANEL, mix(PANEL, ACCENT, 0.14)), 42))
@@ -41,5 +45,5 @@ def pictures():
     yield "pieces/paw_glow", Picture(200, 200).add(circle(100, 104, 86, WHITE))
     yield "pieces/special_glow", piece(halo, 100, 100, 99, WHITE, 0.84, 1)
     yield "pieces/ice", piece(ice)
-    yield "pieces/link", Picture(190, 48).add(rect(0, 0, 190, 48, WHITE, 24, opacity=0.35), rect(4, 9, 182, 30, WHITE, 15))
+    yield "pieces/link", link()
     yield "pieces/cell", cell()

@@ -48,7 +48,7 @@ def earmuffs():
 
 def toque():
     return place(
-        0, -54,
+        0, -52,
         puffs([(-28, -31, 17), (0, -36, 18), (28, -31, 17), (0, -20, 20)], WHITE),
         inked("M-31-20Q0-26 31-20L29 3Q0-4-29 3Z", WHITE),
         line("M-27-6Q0-12 27-6", RED, 5),

@@ -45,7 +45,8 @@ def puffs(circles, fill, edge=5):
 
 
 def sparkle(x, y, r, fill=WHITE, **style):
-    return place(x, y, path("M0-10Q1.8-1.8 10 0Q1.8 1.8 0 10Q-1.8 1.8-10 0Q-1.8-1.8 0-10Z", fill, **style), scale=r / 10)
+    outline = "M0-10Q1.8-1.8 10 0Q1.8 1.8 0 10Q-1.8 1.8-10 0Q-1.8-1.8 0-10Z"
+    return place(x, y, path(outline, fill, **style), scale=r / 10)
 
 
 def gold(picture, top, bottom):
@@ -59,5 +60,5 @@ def halo(picture, x, y, r, colour, solid=0.55, strength=0.8):
 
 def silhouette(shapes, colour=WHITE, spread=0):
     """The same shapes in one colour, their outlines pushed out by `spread`."""
-    shapes = re.sub(r'stroke-width="([\d.]+)"', lambda width: f'stroke-width="{float(width[1]) + 2 * spread:g}"', shapes)
+    shapes = re.sub(r'stroke-width="([\d.]+)"', lambda old: f'stroke-width="{float(old[1]) + 2 * spread:g}"', shapes)
     return re.sub(r'(fill|stroke)="(?!none)[^"]+"', rf'\1="{colour}"', shapes)
