@@ -1,0 +1,67 @@
+#include "engine/render/Visual.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Registry.h"
+
+namespace glimmora {
+namespace {
+
+void Collect(const SceneObject& object, DrawState state, std::vector<VisibleItem>& items) {
+  state.Order += object.SortingOrder;
+  const size_t first = items.size();
+  for (const auto& component : object.OwnedComponents()) {
+    auto* visual = component->IsRunning() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+    if (!visual) continue;
+    visual->Style(state);
+    if (state.IsDrawing || visual->TakesInput) items.push_back({visual});
+  }
+  for (size_t i = first; i < items.size(); ++i) items[i].State = state;
+
+  for (const auto& child : object.OwnedChildren()) {
+    if (!child->IsActiveInScene() || child->Get<Layer>()) continue;
+    DrawState below = state;
+    below.ToScreen = state.ToScreen * child->MatrixIn(state.Bounds);
+    below.Bounds = child->RectIn(state.Bounds);
+    Collect(*child, below, items);
+  }
+}
+
+}  // namespace
+
+std::optional<Vec2> DrawState::ScreenToLocal(Vec2 point) const {
+  const glm::mat2 axes{Vec2(ToScreen[0]), Vec2(ToScreen[1])};
+  if (std::abs(glm::determinant(axes)) < 1e-6f) return std::nullopt;
+  return glm::inverse(axes) * (point - Vec2(ToScreen[3]));
+}
+
+Rect DrawState::ScreenBounds() const {
+  const Vec2 a = ToScreen * glm::vec4(Bounds.Min, 0, 1), b = ToScreen * glm::vec4(Bounds.Max, 0, 1);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+std::vector<VisibleItem> CollectVisuals(bool forDrawing) {
+  auto layers = Registry<Layer>::All();
+  std::erase_if(layers, [](Ref<Layer> layer) { return !layer->Camera || !layer->Camera->IsRunning(); });
+  std::ranges::stable_sort(layers, {}, [](Ref<Layer> layer) { return std::pair(layer->Camera->Depth, layer->Order); });
+
+  std::vector<VisibleItem> items;
+  for (Ref<Layer> layer : layers) {
+    const Mat4 worldToScreen = layer->Camera->ToScreen();
+    const Mat4 toScreen = worldToScreen * layer->Object().ToWorld();
+    const auto first = std::ssize(items);
+    Collect(layer->Object(),
+            {.ToScreen = toScreen,
+             .WorldToScreen = worldToScreen,
+             .Bounds = layer->Object().LocalRect(),
+             .Clip = layer->Camera->PixelRect(),
+             .LayerScale = glm::length(Vec2(toScreen[0])),
+             .IsDrawing = forDrawing},
+            items);
+    const auto order = [](const VisibleItem& item) { return item.State.Order; };
+    const std::ranges::subrange added(items.begin() + first, items.end());
+    if (!std::ranges::is_sorted(added, {}, order)) std::ranges::stable_sort(added, {}, order);
+  }
+  return items;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/services/Service.h"
+
+namespace glimmora {
+
+// The key-value settings store. All writes of one frame are committed together at its end.
+// By itself it keeps them in memory; a back end overrides `Write` to make them last.
+class Store : public Service<Store> {
+ public:
+  using Value = std::variant<int64_t, double, std::string>;
+  using Values = std::map<std::string, Value>;
+
+  explicit Store(Values stored = {}) : values(std::move(stored)) {}
+
+  bool Has(const std::string& key) const { return values.contains(key); }
+  // A value of another kind reads as the fallback; numbers convert between their two kinds.
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  const Values& All() const { return values; }
+
+  void SetInt(const std::string& key, int value) { Set(key, int64_t{value}); }
+  void SetFloat(const std::string& key, float value) { Set(key, double{value}); }
+  void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+  // Makes this frame's commit a synced one.
+  void Flush() { syncWanted = true; }
+  // Writes that could not be stored are kept for the next commit. Returns whether none is left.
+  bool Commit();
+
+ protected:
+  // Stores all of the changes or none.
+  virtual bool Write(const Values& /*changes*/, bool /*sync*/) { return true; }
+
+ private:
+  void Set(const std::string& key, Value value);
+  double GetNumber(const std::string& key, double fallback) const;
+
+  Values values;
+  Values changes;
+  bool syncWanted = false;
+};
+
+}  // namespace glimmora
