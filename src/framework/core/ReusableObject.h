@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/scene/Component.h"
+
+namespace glimmora {
+
+// The idle objects of one pooled class, which pushes itself here whenever it is switched off.
+template <class T>
+class ReusableObject {
+ public:
+  // The oldest idle object, still switched off, or else a new copy of the template.
+  T& Get(const Template& build, Node parent) {
+    while (!queue.empty()) {
+      const Ref<T> idle = queue.front();
+      queue.pop_front();
+      // An object that is destroyed is switched off first, so the pool may name ones that are gone.
+      if (idle) return *idle;
+    }
+    return parent->Instantiate<T>(build);
+  }
+
+  void Push(Ref<T> object) { queue.push_back(object); }
+  void Clear() { queue.clear(); }
+
+ private:
+  std::deque<Ref<T>> queue;
+};
+
+}  // namespace glimmora
