@@ -4,7 +4,7 @@ namespace glimmora::ui {
 namespace {
 
 // Heights above the baseline, in font sizes.
-constexpr float LetterMiddle = 0.31f;
+constexpr float LetterMiddle = 0.355f;
 constexpr float StrikeThickness = 0.08f;
 
 CornerColors Times(const CornerColors& corners, Color tint) {
@@ -57,26 +57,25 @@ void Label::DrawLetters(Painter& painter, bool outline) const {
   const int pixelSize = std::max(RoundTo(fittedSize * state.LayerScale * step), 1);
   const int outlinePixels = outline ? std::max(RoundTo(Material.OutlineWidth * static_cast<float>(pixelSize)), 1) : 0;
 
-  // Text at rest is put on whole pixels, where it is sharpest.
+  // At rest the baseline lies on a whole pixel, where it is sharpest. Rounding sideways would space letters unevenly.
   const bool snap = IsAtRest(state);
   const float pixel = snap ? 1 / state.LayerScale : fittedSize / static_cast<float>(pixelSize);
-  if (snap) state.ToScreen[3] = glm::round(state.ToScreen[3]);
+  if (snap) state.ToScreen[3].y = std::round(state.ToScreen[3].y);
 
   const Vec2 anchor = state.Bounds.At(Alignment);
   float baseline = anchor.y + fittedSize * (layout.Size().y * (1 - Alignment.y) - 0.5f - LetterMiddle);
   for (const TextLayout::Line& line : layout.Lines) {
-    Vec2 pen{anchor.x - line.Width * fittedSize * Alignment.x, baseline};
+    Vec2 pen{anchor.x - line.Width * fittedSize * Alignment.x, snap ? std::round(baseline / pixel) * pixel : baseline};
     for (const TextLayout::Letter& letter : line.Letters) {
       const CornerColors colors =
           outline ? CornerColors::All(Material.OutlineColor * glimmora::Color{1, 1, 1, Color.a * Gradient.TopLeft.a})
                   : Times(Gradient, letter.Tint ? letter.Tint->WithAlpha(Color.a) : Color);
       const Glyph glyph = Pictures::Get().Letter(Font, letter.Character, pixelSize, outlinePixels);
-      const Vec2 origin = snap ? glm::round(pen / pixel) * pixel : pen;
-      painter.Quad({origin + glyph.Bounds.Min * pixel, origin + glyph.Bounds.Max * pixel}, glyph.Region, colors,
-                   Additive);
-      if (letter.Struck && !outline) {
-        const Rect strike = Rect::Around(pen + fittedSize * Vec2(letter.Advance / 2, LetterMiddle),
-                                         fittedSize * Vec2(letter.Advance, StrikeThickness));
+      painter.Quad({pen + glyph.Bounds.Min * pixel, pen + glyph.Bounds.Max * pixel}, glyph.Region, colors, Additive);
+      if (letter.Struck) {
+        const Rect strike =
+            Rect::Around(pen + fittedSize * Vec2(letter.Advance / 2, LetterMiddle),
+                         fittedSize * Vec2(letter.Advance, StrikeThickness) + Vec2(0, outlinePixels * pixel));
         painter.Quad(strike, Pictures::Get().Blank(), colors, Additive);
       }
       pen.x += letter.Advance * fittedSize;
