@@ -140,9 +140,9 @@ TEST(TimerTexts, DropTheUnitsAboveThem) {
 TEST(IsoTime, ReadsEveryFormOfOffsetAndFraction) {
   const UtcTime noon = sys_days(2024y / 2 / 29) + 12h;
   const std::pair<const char*, TimeSpan> cases[] = {
-      {"2024-02-29T12:00:00Z", 0s},         {"2024-02-29T21:00+09", 0s},
-      {"2024-03-01T01:45:00+1345", 0s},     {"2024-02-29T08:30:07-03:30", 7s},
-      {"2024-02-29T12:00:00.25Z", 250ms},   {"2024-02-29T12:00:00.123456789012345678901234+00:00", 123456us},
+      {"2024-02-29T12:00:00Z", 0s},       {"2024-02-29T21:00+09", 0s},
+      {"2024-03-01T01:45:00+1345", 0s},   {"2024-02-29T08:30:07-03:30", 7s},
+      {"2024-02-29T12:00:00.25Z", 250ms}, {"2024-02-29T12:00:00.123456789012345678901234+00:00", 123456us},
   };
   for (const auto& [text, afterNoon] : cases) EXPECT_EQ(ParseIsoTime(text), noon + afterNoon) << text;
 }

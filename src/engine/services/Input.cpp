@@ -16,6 +16,7 @@ struct PointerEvent {
 std::deque<PointerEvent> pointerEvents;
 InputFrame current, next;
 bool pressed = false;
+bool limited = false, limitedNext = false;
 
 // Returns whether the frame can take further events.
 bool Apply(const PointerEvent& event) {
@@ -34,7 +35,13 @@ bool Apply(const PointerEvent& event) {
 
 }  // namespace
 
-const InputFrame& Current() { return current; }
+const InputFrame& Current() {
+  static const InputFrame idle;
+  return limited ? idle : current;
+}
+
+void LimitToControls(bool limit) { limitedNext = limit; }
+const InputFrame& ForControls() { return current; }
 
 void Press(Vec2 point) { pointerEvents.push_back({EKind::Press, point}); }
 void Move(Vec2 point) { pointerEvents.push_back({EKind::Move, point}); }
@@ -50,6 +57,7 @@ void Release(Vec2 point) {
 }
 
 void BeginFrame() {
+  limited = limitedNext;
   next.Position = current.Position;
   next.Phase = pressed ? EPointerPhase::Held : EPointerPhase::None;
   current = std::exchange(next, {});
@@ -63,7 +71,7 @@ void BeginFrame() {
 void Reset() {
   pointerEvents.clear();
   current = next = {};
-  pressed = false;
+  pressed = limited = limitedNext = false;
 }
 
 }  // namespace glimmora::Input

@@ -26,6 +26,11 @@ namespace Input {
 
 const InputFrame& Current();
 
+// For a cover over the whole game. From the next frame `Current` reads as idle, so that code which watches the pointer
+// or the back key by itself sees nothing, while controls go on being served from `ForControls`.
+void LimitToControls(bool limit);
+const InputFrame& ForControls();
+
 // Fed by the platform at any time, in screen points. A press and a release each get a frame of their own, so
 // neither hides the other or the moves between them.
 void Press(Vec2 point);

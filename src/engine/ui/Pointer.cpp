@@ -77,7 +77,7 @@ Vec2 ScreenPointOf(const SceneObject& object) {
 }
 
 void DispatchPointer() {
-  const InputFrame& input = Input::Current();
+  const InputFrame& input = Input::ForControls();
   switch (input.Phase) {
     case EPointerPhase::None: break;
     case EPointerPhase::Began: Begin(input.Position); break;

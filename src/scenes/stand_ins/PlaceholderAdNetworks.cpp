@@ -73,8 +73,9 @@ class Helix : public HelixAds {
   bool IsInitialized() const override { return initialized; }
   bool IsReady() const override { return true; }
   void Show(const HelixShowOptions& options) override {
-    card->Show(
-        [options](bool watched) { options.OnResult(watched ? EHelixShowResult::Finished : EHelixShowResult::Skipped); });
+    card->Show([options](bool watched) {
+      options.OnResult(watched ? EHelixShowResult::Finished : EHelixShowResult::Skipped);
+    });
   }
 
  private:
