@@ -127,7 +127,7 @@ void BuildBlurredPopup(Node root) {
   backdrop.Strength = 3;
   backdrop.Color = Color::Black.WithAlpha(0.2f);
   AddImage(canvas, "ui/window", {720, 1440}, {900, 500});
-  AddLabel(canvas, "Sharp before the blur", 70, {720, 1440});
+  AddLabel(canvas, "Sharp above the blur", 70, {720, 1440});
 }
 
 const Scenario engine("engine", [](Studio& studio) {

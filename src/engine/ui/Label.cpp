@@ -4,7 +4,7 @@ namespace glimmora::ui {
 namespace {
 
 // Heights above the baseline, in font sizes.
-constexpr float LetterMiddle = 0.355f;
+constexpr float LetterMiddle = 0.265f;
 constexpr float StrikeThickness = 0.08f;
 
 CornerColors Times(const CornerColors& corners, Color tint) {

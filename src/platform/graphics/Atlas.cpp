@@ -19,6 +19,13 @@ int PageSide(SDL_Renderer& renderer, float screenScale) {
   return std::min({wanted, info.max_texture_width, info.max_texture_height});
 }
 
+// A picture seldom lies on whole pixels. Small ones, whose fine lines that would blur, get more texels than pixels.
+GridPoint RasterSize(Vec2 pixels, int pageSide) {
+  constexpr float LargestOversampled = 112;
+  if (std::max(pixels.x, pixels.y) <= LargestOversampled) pixels *= 1.5f;
+  return glm::clamp(GridPoint(RoundTo(pixels.x), RoundTo(pixels.y)), 1, pageSide * 3 / 4);
+}
+
 }  // namespace
 
 Atlas::Atlas(SDL_Renderer& renderer) : renderer(renderer) { StartAfresh(); }
@@ -55,9 +62,7 @@ AtlasRegion Atlas::Picture(Sprite sprite, float scale, ESpriteVariant variant) {
   auto& known = rasters[sprite.Id()];
   auto found = std::ranges::find_if(known, [&](const Raster& r) { return r.Scale == scale && r.Variant == variant; });
   if (found == known.end()) {
-    const int largest = pages[0].Side() * 3 / 4;
-    const auto pixels = [&](float units) { return std::clamp(RoundTo(units * scale), 1, largest); };
-    Bitmap picture = RasteriseSvg(sprite, {pixels(sprite.Size().x), pixels(sprite.Size().y)});
+    Bitmap picture = RasteriseSvg(sprite, RasterSize(sprite.Size() * scale, pages[0].Side()));
     if (variant == ESpriteVariant::Grey) picture.MakeGrey();
     if (variant == ESpriteVariant::Silhouette) picture.MakeSilhouette();
     found = known.insert(found, {scale, variant, Add(picture)});
