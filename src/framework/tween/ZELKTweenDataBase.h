@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace glimmora {
+
+// Maps the progress of the tweener on its object onto one property. It must set that property from the progress
+// alone, since it may be given the same one twice.
+class ZELKTweenDataBase : public Component {
+ public:
+  virtual void UpdateProgress(float progress) = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // A target that is left unset means the tween's own object.
+  SceneObject& OrOwn(Node target) const { return target ? *target : Object(); }
+  template <class T>
+  T& OrOwn(Ref<T> target) const {
+    return *(target ? target : Ref<T>(Object().Get<T>()));
+  }
+};
+
+}  // namespace glimmora
