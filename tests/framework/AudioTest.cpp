@@ -4,6 +4,7 @@
 #include "framework/audio/OnClickSoundButton.h"
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/audio/ZELKAudioPlayer.h"
+#include "framework/ui/ZELKPopupBase.h"
 #include "support/Rig.h"
 
 namespace glimmora {
@@ -89,7 +90,9 @@ TEST_F(Sound, NamesAreLookedUpInTheGamesLibrary) {
   button->Get<ui::Button>()->OnClick();
   audio.PlaySFX("purchase");
   audio.PlaySFX("PURCHASE");
-  EXPECT_THAT(rig.Audio.Played, ElementsAre("ui/click", "ui/purchase"));
+  ZELKPopupBase::PlayDefaultPopupInAudioClip();
+  ZELKPopupBase::PlayDefaultPopupOutAudioClip();
+  EXPECT_THAT(rig.Audio.Played, ElementsAre("ui/click", "ui/purchase", "ui/popup_in", "ui/popup_out"));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/save/JsonTable.h"
+#include "framework/ui/ZELKPopupBase.h"
 
 namespace glimmora {
 
 void ZELKAudioPlayer::Wake() {
   audioManager = Object().Get<ZELKAudioManager>();
   if (!ClipLibrary) ClipLibrary = ReadTable<ZELKAudioClipLibrary>("tables/GlimmoraAudioClipLibrary.json");
+  ZELKPopupBase::PlayDefaultPopupInAudioClip.Add(this, [this] { PlaySFX("POPUPIN"); });
+  ZELKPopupBase::PlayDefaultPopupOutAudioClip.Add(this, [this] { PlaySFX("POPUPOUT"); });
 }
 
 void ZELKAudioPlayer::PlaySFX(const std::string& name) { audioManager->PlaySFX(ClipLibrary.value().GetClip(name)); }
