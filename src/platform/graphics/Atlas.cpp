@@ -62,7 +62,7 @@ AtlasRegion Atlas::Picture(Sprite sprite, float scale, ESpriteVariant variant) {
   auto& known = rasters[sprite.Id()];
   auto found = std::ranges::find_if(known, [&](const Raster& r) { return r.Scale == scale && r.Variant == variant; });
   if (found == known.end()) {
-    Bitmap picture = RasteriseSvg(sprite, RasterSize(sprite.Size() * scale, pages[0].Side()));
+    Bitmap picture = Bitmap::Of(*RasteriseSvg(sprite, RasterSize(sprite.Size() * scale, pages[0].Side())));
     if (variant == ESpriteVariant::Grey) picture.MakeGrey();
     if (variant == ESpriteVariant::Silhouette) picture.MakeSilhouette();
     found = known.insert(found, {scale, variant, Add(picture)});

@@ -10,7 +10,7 @@ namespace glimmora {
 
 // The loader's own scaling keeps the aspect, which leaves the last row or column half covered: a seam in every tile.
 // So the picture gets a new opening tag that stretches it over whole pixels.
-Bitmap RasteriseSvg(Sprite sprite, GridPoint size) {
+Surface RasteriseSvg(Sprite sprite, GridPoint size) {
   const std::string original = Assets::Get().Read(sprite.Path());
   std::ostringstream resized;
   resized << "<svg width='" << size.x << "' height='" << size.y << "' viewBox='0 0 " << sprite.Size().x << ' '
@@ -19,9 +19,9 @@ Bitmap RasteriseSvg(Sprite sprite, GridPoint size) {
 
   const std::string_view text = resized.view();
   const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
-  const Surface surface(IMG_LoadSVG_RW(stream.get()));
+  Surface surface(IMG_LoadSVG_RW(stream.get()));
   if (!surface) throw AssetError("Broken picture " + sprite.Path());
-  return Bitmap::Of(*surface);
+  return surface;
 }
 
 }  // namespace glimmora

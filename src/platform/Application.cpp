@@ -1,0 +1,61 @@
+#include "platform/Application.h"
+
+#include <csignal>
+
+#include "platform/Folders.h"
+#include "platform/sound/Speaker.h"
+#include "platform/window/FramePacer.h"
+
+namespace glimmora {
+namespace {
+
+constexpr Uint32 MinimisedNapMilliseconds = 100;
+
+volatile std::sig_atomic_t signalled = false;
+
+void CatchSignals() {
+  for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = true; });
+  // A server that hangs up is a failed request, not the end of the game.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace
+
+Application::Application(const Options& options)
+    : assets(AssetFolder()),
+      store(options.SaveDir ? *options.SaveDir : DefaultSaveFolder()),
+      window(options.WindowSize, options.Unsafe),
+      renderer(window.Handle()),
+      audio(OpenAudio()),
+      world({assets, store, clock, http, *audio, renderer.Pictures(), window}) {}
+
+void Application::Run(const std::string& title, Sprite icon) {
+  CatchSignals();
+  window.Show(title, icon);
+  // Waiting for a display that is slower than the game would slow the game.
+  renderer.SetVSync(window.RefreshRate() >= window.FrameRate() - 1);
+
+  for (FramePacer pacer; !window.WantsToQuit();) {
+    const double seconds = pacer.AwaitFrame(window.FrameRate());
+    ReadEvents();
+    if (window.IsMinimised()) {
+      SDL_Delay(MinimisedNapMilliseconds);
+      continue;
+    }
+    world.Step(seconds);
+    renderer.Present();
+  }
+
+  store.Flush();
+  if (!store.Commit()) throw std::runtime_error("The latest progress could not be saved");
+}
+
+void Application::ReadEvents() {
+  if (signalled) window.Quit();
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) window.Quit();
+    input.Read(event, window.ScreenSize(), window.PixelsPerUnit());
+  }
+}
+
+}  // namespace glimmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/World.h"
+#include "engine/services/Assets.h"
+#include "engine/services/Audio.h"
+#include "platform/CurlHttp.h"
+#include "platform/SqliteStore.h"
+#include "platform/SystemClock.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/window/InputReader.h"
+#include "platform/window/Window.h"
+
+namespace glimmora {
+
+// An empty world on the real services, and the loop that runs it.
+class Application {
+ public:
+  explicit Application(const Options& options);
+
+  // Shows the window and runs frames until the game quits, the window is closed or SIGINT or SIGTERM comes.
+  // Throws std::runtime_error if the last changes to the save cannot be stored.
+  void Run(const std::string& title, Sprite icon);
+
+ private:
+  void ReadEvents();
+
+  Assets assets;
+  SqliteStore store;
+  SystemClock clock;
+  CurlHttp http;
+  Window window;
+  Renderer renderer;
+  std::unique_ptr<Audio> audio;
+  InputReader input;
+  World world;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <dirent.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "engine/services/Store.h"
+#include "platform/Owned.h"
+
+namespace glimmora {
+
+// Keeps the settings in `settings.db` in a folder, which no other copy of the game can use meanwhile.
+class SqliteStore : public Store {
+ public:
+  // Throws std::runtime_error when the folder cannot be written or is in use. A file that is no database is moved
+  // aside.
+  explicit SqliteStore(const std::filesystem::path& folder) : SqliteStore(Open(folder)) {}
+
+ private:
+  struct Save {
+    Owned<DIR, closedir> LockedFolder;
+    Owned<sqlite3, sqlite3_close> Database;
+    Values Stored;
+  };
+
+  explicit SqliteStore(Save opened) : Store(std::move(opened.Stored)), save(std::move(opened)) {}
+
+  static Save Open(const std::filesystem::path& folder);
+  bool Write(const Values& changes, bool sync) override;
+
+  Save save;
+  bool failing = false;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "engine/services/Assets.h"
+#include "engine/services/Log.h"
+#include "platform/SqliteStore.h"
+
+namespace glimmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SqliteStoreTest : public testing::Test {
+ protected:
+  SqliteStoreTest() {
+    fs::create_directories(folder);
+    Log::SetSink([this](Log::ELevel, const std::string& message) { log.push_back(message); });
+  }
+  ~SqliteStoreTest() override {
+    Log::SetSink({});
+    fs::remove_all(folder);
+  }
+
+  std::string Content(const std::string& name) const { return Assets(folder).Read(name); }
+
+  const fs::path folder = fs::temp_directory_path() / ("glimmora-store-" + std::to_string(getpid()));
+  std::vector<std::string> log;
+};
+
+void LimitFileSize(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = std::min(bytes, limit.rlim_max);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(SqliteStoreTest, KeepsWhatWasCommittedWithItsKind) {
+  Store::Values committed;
+  {
+    SqliteStore store(folder / "new" / "deeper");
+    store.SetInt("STAR", 1);
+    store.Commit();
+    store.SetInt("STAR", std::numeric_limits<int>::min());
+    store.SetFloat("volume", 0.1f);
+    store.SetFloat("whole", 2);
+    store.SetString("digits", "007");
+    store.SetString("empty", "");
+    store.SetString("'; DROP TABLE settings; --", std::string("고양이\0\"", 11));
+    store.Flush();
+    ASSERT_TRUE(store.Commit());
+    committed = store.All();
+    store.SetInt("half a frame", 1);
+  }
+  EXPECT_EQ(SqliteStore(folder / "new" / "deeper").All(), committed);
+}
+
+TEST_F(SqliteStoreTest, MovesAsideWhatIsNoDatabaseAndNeverOverwritesIt) {
+  for (const char* garbage : {"first garbage", "second garbage"}) {
+    std::ofstream(folder / "settings.db") << garbage;
+    SqliteStore store(folder);
+    EXPECT_TRUE(store.All().empty());
+    store.SetInt("STAR", 5);
+    EXPECT_TRUE(store.Commit());
+  }
+  EXPECT_EQ(Content("settings.db.broken"), "first garbage");
+  EXPECT_EQ(Content("settings.db.broken2"), "second garbage");
+  EXPECT_THAT(log, ElementsAre(HasSubstr("settings.db.broken"), HasSubstr("settings.db.broken2")));
+}
+
+TEST_F(SqliteStoreTest, MovesAsideADatabaseThatIsCutShort) {
+  { SqliteStore created(folder); }
+  fs::resize_file(folder / "settings.db", 5000);
+  EXPECT_NO_THROW(SqliteStore{folder});
+  EXPECT_EQ(fs::file_size(folder / "settings.db.broken"), 5000);
+}
+
+TEST_F(SqliteStoreTest, RefusesASecondCopyUntilTheFirstEnds) {
+  std::optional<SqliteStore> first(folder);
+  EXPECT_THAT([&] { SqliteStore{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
+  first.reset();
+  EXPECT_NO_THROW(SqliteStore{folder});
+}
+
+TEST_F(SqliteStoreTest, RetriesACommitThatFoundTheDiskFull) {
+  {
+    SqliteStore store(folder);
+    LimitFileSize(1);
+    store.SetInt("RUBY", 10);
+    const bool first = store.Commit();
+    store.SetString("Cats", "bought");
+    const bool second = store.Commit();
+    LimitFileSize(RLIM_INFINITY);
+
+    EXPECT_FALSE(first || second);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_TRUE(store.Commit());
+  }
+  EXPECT_EQ(SqliteStore(folder).All(), (Store::Values{{"RUBY", 10}, {"Cats", "bought"}}));
+}
+
+[[noreturn]] void BuyForever(const fs::path& folder, int report) {
+  SqliteStore store(folder);
+  for (int bought = store.GetInt("bought") + 1;; ++bought) {
+    store.SetInt("bought", bought);
+    store.SetString("record", std::string(20000, static_cast<char>('a' + bought % 26)));
+    store.SetInt("spent", 10 * bought);
+    if (!store.Commit() || write(report, &bought, sizeof bought) < 0) std::abort();
+  }
+}
+
+TEST_F(SqliteStoreTest, AKillLeavesWholeFramesAndLosesNoneThatWasCommitted) {
+  for (int round = 0; round < 12; ++round) {
+    int reports[2], committed = 0;
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) BuyForever(folder, reports[1]);
+    close(reports[1]);
+    ASSERT_GT(read(reports[0], &committed, sizeof committed), 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(730 * round));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    while (read(reports[0], &committed, sizeof committed) > 0) continue;
+    close(reports[0]);
+
+    const SqliteStore store(folder);
+    const int bought = store.GetInt("bought");
+    EXPECT_GE(bought, committed);
+    EXPECT_EQ(store.GetInt("spent"), 10 * bought);
+    EXPECT_TRUE(store.GetString("record") == std::string(20000, static_cast<char>('a' + bought % 26)));
+  }
+}
+
+}  // namespace
+}  // namespace glimmora
