@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -20,6 +21,8 @@ T Pick(std::vector<T>& list, bool removePicked) {
   if (removePicked) list.erase(list.begin() + index);
   return picked;
 }
+
+bool Contains(const auto& list, const auto& value) { return std::ranges::find(list, value) != std::end(list); }
 
 auto ToNewList(const auto& array) { return std::vector(std::begin(array), std::end(array)); }
 

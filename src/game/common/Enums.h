@@ -34,6 +34,8 @@ inline constexpr EType Elements[] = {EType::Fire, EType::Toxic, EType::Ice, ETyp
 inline constexpr EShopItem LimitedPackages[] = {EShopItem::GoldPackage, EShopItem::DiamondPackage,
                                                 EShopItem::Legend1Package, EShopItem::Legend2Package};
 
+constexpr EType TypeOf(ECat cat) { return static_cast<EType>(1 + static_cast<int>(cat) / 4); }
+
 // The tier of cat that a drawn item stands for; `Normal` for one that names no tier.
 constexpr ETier TierOf(EShopItem item) {
   switch (item) {

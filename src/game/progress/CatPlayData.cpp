@@ -1,0 +1,33 @@
+#include "game/progress/CatPlayData.h"
+
+#include "framework/save/JsonReader.h"
+#include "framework/save/JsonWriter.h"
+#include "game/progress/AlertManager.h"
+#include "game/progress/PlayerManager.h"
+
+namespace glimmora {
+
+void CatPlayData::AddCatCount(ECat cat, int count) {
+  AddCopies(cat, count);
+  AlertManager::Refresh(&AlertManager::CheckUpgradableCat);
+  OnCatStackAdded(cat);
+}
+
+void CatPlayData::RaiseLevel(ECat cat, int spendCount) {
+  if (!SpendCopiesOnLevel(cat, spendCount)) return;
+  AlertManager::Refresh(&AlertManager::CheckUpgradableCat);
+  OnCatLevelUp(cat);
+}
+
+void CatPlayData::Repair() {
+  InventoryPlayData::Repair();
+  for (CatPlayDataRow& row : Rows) {
+    if (!IsMember(row.SelectedSkill)) row.SelectedSkill = PlayerManager::DefaultSkill(row.Cat);
+  }
+}
+
+void CatPlayData::Overwrite(const std::string& json) { Rows = FromJson<CatPlayData>(json).Rows; }
+
+std::string CatPlayData::ToText() const { return ToJson(*this); }
+
+}  // namespace glimmora

@@ -1,0 +1,96 @@
+#include "game/progress/DeckPlayData.h"
+
+#include <algorithm>
+#include <set>
+
+#include "framework/core/ListExtensions.h"
+#include "framework/save/JsonReader.h"
+#include "framework/save/JsonWriter.h"
+#include "game/progress/AlertManager.h"
+
+namespace glimmora {
+
+using ListExtensions::Contains;
+
+bool DeckPlayData::IsNew(ECat cat) const { return !Contains(ListCheckedCat, cat); }
+bool DeckPlayData::IsNew(EEquipment equipment) const { return !Contains(ListCheckedEquipment, equipment); }
+bool DeckPlayData::IsSelectedCat(ECat cat) const { return Contains(SelectedCats, cat); }
+bool DeckPlayData::IsSelectedEquipment(EEquipment equipment) const { return Contains(EquippedEquipments, equipment); }
+
+void DeckPlayData::ExchangeCat(ECat inCat, ECat outCat) {
+  if (!IsSelectedCat(outCat)) return;
+  *std::ranges::find(SelectedCats, outCat) = inCat;
+  SetDirty();
+}
+
+void DeckPlayData::Equip(EEquipment equipment) {
+  if (!HasAvailableSlot()) return;
+  EquippedEquipments.push_back(equipment);
+  SetDirty();
+}
+
+void DeckPlayData::ExchangeEquipment(EEquipment inEquipment, EEquipment outEquipment) {
+  if (!IsSelectedEquipment(outEquipment)) return;
+  std::ranges::replace(EquippedEquipments, outEquipment, inEquipment);
+  SetDirty();
+}
+
+void DeckPlayData::Release(EEquipment equipment) {
+  if (!IsSelectedEquipment(equipment)) return;
+  EquippedEquipments.erase(std::ranges::find(EquippedEquipments, equipment));
+  SetDirty();
+}
+
+void DeckPlayData::ExpandEquipmentSlot() {
+  ++AvailableEquipmentSlotCount;
+  SetDirty();
+}
+
+void DeckPlayData::AddChecked(ECat cat) {
+  if (!IsNew(cat)) return;
+  ListCheckedCat.push_back(cat);
+  AlertManager::Refresh(&AlertManager::CheckUncheckCat);
+  SetDirty();
+}
+
+void DeckPlayData::AddChecked(EEquipment equipment) {
+  if (!IsNew(equipment)) return;
+  ListCheckedEquipment.push_back(equipment);
+  AlertManager::Refresh(&AlertManager::CheckUncheckEquipment);
+  SetDirty();
+}
+
+void DeckPlayData::Reset() {
+  TakeContents(DeckPlayData());
+  AvailableEquipmentSlotCount = StartingSlotCount;
+}
+
+void DeckPlayData::Repair() {
+  RepairSelectedCats();
+  EraseNonMembers(EquippedEquipments);
+  EraseNonMembers(ListCheckedCat);
+  EraseNonMembers(ListCheckedEquipment);
+  AvailableEquipmentSlotCount = std::clamp(AvailableEquipmentSlotCount, StartingSlotCount, MaxSlotCount);
+  EquippedEquipments.resize(std::min<size_t>(EquippedEquipments.size(), AvailableEquipmentSlotCount));
+}
+
+// The first cat of each element keeps its slot; the other slots get starting cats of the elements that are left.
+void DeckPlayData::RepairSelectedCats() {
+  std::set<EType> elements;
+  const auto claimElement = [&elements](ECat cat) { return IsMember(cat) && elements.insert(TypeOf(cat)).second; };
+
+  constexpr ECat NoCat{-1};
+  SelectedCats.resize(StartingCats.size(), NoCat);
+  for (ECat& cat : SelectedCats) {
+    if (!claimElement(cat)) cat = NoCat;
+  }
+  for (ECat& cat : SelectedCats) {
+    if (cat == NoCat) cat = *std::ranges::find_if(StartingCats, claimElement);
+  }
+}
+
+void DeckPlayData::Overwrite(const std::string& json) { TakeContents(FromJson<DeckPlayData>(json)); }
+
+std::string DeckPlayData::ToText() const { return ToJson(*this); }
+
+}  // namespace glimmora
