@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "framework/core/DateText.h"
+#include "framework/save/JsonTable.h"
+#include "framework/save/JsonWriter.h"
+#include "support/Rig.h"
+
+namespace glimmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+GLIMMORA_ENUM(EFruit, Apple, Pear);
+
+struct Crate {
+  EFruit Fruit = EFruit::Apple;
+  int Count = 7;
+
+  GLIMMORA_FIELDS(Fruit, Count);
+};
+
+struct Shipment {
+  std::optional<std::string> Note;
+  std::vector<Crate> Crates;
+  std::map<int, int64_t> Weights;
+  DateTime Sent = DateText::Smallest;
+  bool Paid = false;
+
+  GLIMMORA_FIELDS(Note, Crates, Weights, Sent, Paid);
+};
+
+struct Look {
+  Sprite Picture;
+  AudioClip Sound;
+  Color Tint;
+  Vec2 Size{};
+  GridPoint Step{};
+  float Rate = 0;
+  EFruit Fruit = EFruit::Apple;
+
+  GLIMMORA_FIELDS(Picture, Sound, Tint, Size, Step, Rate, Fruit);
+};
+
+TEST(Json, WritesAndReadsTheExactForm) {
+  const std::pair<Shipment, const char*> cases[] = {
+      {{}, R"({"Note":null,"Crates":[],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})"},
+      {{"[", {{EFruit::Pear, -2}, {EFruit{9}, 0}}, {{-1, INT64_MIN}, {21, 30}}, DateTime(), true},
+       R"({"Note":"[","Crates":[{"Fruit":"Pear","Count":-2},{"Fruit":"9","Count":0}],)"
+       R"("Weights":{-1:-9223372036854775808,21:30},"Sent":"1970-01-01 00:00:00","Paid":true})"},
+  };
+  for (const auto& [shipment, text] : cases) {
+    EXPECT_EQ(ToJson(shipment), text);
+    EXPECT_EQ(ToJson(FromJson<Shipment>(text)), text);
+  }
+}
+
+TEST(Json, EscapesStrings) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"\"\\/\b\f\n\r\t", R"("\"\\\/\b\f\n\r\t")"},
+      {"~\x7Fé원", R"("~\u007F\u00E9\uC6D0")"},
+      {"😀", R"("\uD83D\uDE00")"},
+      {"\x01", "\"\x01\""},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(ToJson(value), text);
+    EXPECT_EQ(FromJson<std::string>(text), value);
+  }
+  EXPECT_EQ(FromJson<std::string>(R"("원\u00e9\uD83D\u0041\uDE00")"), "원é\uFFFDA\uFFFD");
+}
+
+TEST(Json, ReadsWhatOtherBuildsMayHaveWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{}", R"({"Fruit":"Apple","Count":7})"},
+      {"\x01 {\n\"Count\" :\t+3 , \"Fruit\":\"1\", } ", R"({"Fruit":"Pear","Count":3})"},
+      {R"({"count":1,"Old":{1:[null,true,-2.5e+9,"}\""],"a":{},},"Count":2})", R"({"Fruit":"Apple","Count":2})"},
+  };
+  for (const auto& [text, meaning] : cases) EXPECT_EQ(ToJson(FromJson<Crate>(text)), meaning) << text;
+}
+
+TEST(Json, SaysWhyAndWhereATextIsUnreadable) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "expected '{' at position 0"},
+      {"{Paid:true}", "expected '\"'"},
+      {R"({"Paid" true})", R"(expected ':' at position 8 (line 1), near: {"Paid" true})"},
+      {R"({"Paid":True})", "Paid: expected true or false"},
+      {R"({"Crates":[{},]})", "Crates[1]: expected '{'"},
+      {R"({"Crates":[{"Fruit":"pear"}]})", "Crates[0].Fruit: unknown member"},
+      {R"({"Crates":[{"Fruit":"99999999999"}]})", "unknown member"},
+      {R"({"Crates":[{"Count":2147483648}]})", "out of range"},
+      {R"({"Crates":[{"Count":"1"}]})", "expected a digit"},
+      {R"({"Crates":[{"Count":+-1}]})", "expected a digit"},
+      {R"({"Crates":[{"Count":01}]})", "expected '}'"},
+      {R"({"Crates":[{"Count":1.5}]})", "expected '}'"},
+      {R"({"Weights":{1:1,1:2}})", "key given twice"},
+      {R"({"Weights":{1:)" + std::string(5000, '9') + "}}", "out of range"},
+      {R"({"Sent":"05/01/2024 12:00:00"})", "expected a date"},
+      {R"({"Note":"\x"})", "bad escape"},
+      {R"({"Note":"\u-123"})", "bad escape"},
+      {"{\"Note\":\"\xC3\"}", "bad UTF-8"},
+      {"{\"Note\":\"\xED\xA0\x80\"}", "bad UTF-8"},
+      {R"({"Old":)" + std::string(100000, '['), "nested too deeply"},
+      {R"({"Old":)" + std::string(100000, '{'), "nested too deeply"},
+  };
+  for (const auto& [text, reason] : cases) {
+    EXPECT_THAT([&text = text] { FromJson<Shipment>(text); }, ThrowsMessage<JsonFormatError>(HasSubstr(reason)))
+        << text.substr(0, 60);
+  }
+}
+
+TEST(Json, RefusesATextCutShortAnywhere) {
+  const std::string text = R"({"Note":"é\n\uD83D\uDE00","Old":[1e5,null],"Crates":[{"Count":-1}],"Weights":{1:2}})";
+  FromJson<Shipment>(text);
+  for (size_t length = 0; length < text.size(); ++length) {
+    EXPECT_THROW(FromJson<Shipment>(text.substr(0, length)), JsonFormatError) << length;
+  }
+}
+
+TEST(JsonTable, ReadsAssetsColoursAndPoints) {
+  Rig rig;
+  rig.Assets.Replaced["looks.json"] =
+      R"({"Picture":"cats/fire_normal","Sound":"ui/click","Tint":"#ff8000","Size":[1.5,2],"Step":[0,-1],"Rate":1.15})";
+  const auto look = ReadTable<Look>("looks.json");
+  EXPECT_EQ(look.Picture, Sprite("cats/fire_normal"));
+  EXPECT_EQ(look.Sound, AudioClip("ui/click"));
+  EXPECT_EQ(look.Tint, Color::Hex(0xFF8000));
+  EXPECT_EQ(look.Size, Vec2(1.5f, 2));
+  EXPECT_EQ(look.Step, GridPoint(0, -1));
+  EXPECT_EQ(look.Rate, 1.15f);
+}
+
+TEST(JsonTable, NamesTheFileTheRowAndTheReason) {
+  Rig rig;
+  const std::pair<std::string, std::string> cases[] = {
+      {R"([{},{"Rait":1}])", "[1]: unknown key \"Rait\""},
+      {R"([{"Rate":1,"Rate":2}])", "[0].Rate: key given twice"},
+      {R"([{"Rate":1e99}])", "[0].Rate: number out of range"},
+      {R"([{"Rate":null}])", "[0].Rate: expected a digit"},
+      {R"([{"Fruit":"1"}])", "[0].Fruit: unknown member"},
+      {R"([{"Tint":"#ff80"}])", "[0].Tint: expected a colour"},
+      {R"([{"Picture":"cats/dog"}])", "[0].Picture: Missing"},
+      {"[]]", "text after the end"},
+  };
+  for (const auto& [text, reason] : cases) {
+    rig.Assets.Replaced["looks.json"] = text;
+    EXPECT_THAT([] { ReadTable<std::vector<Look>>("looks.json"); },
+                ThrowsMessage<AssetError>(HasSubstr("looks.json: " + reason)));
+  }
+}
+
+}  // namespace
+}  // namespace glimmora

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "game/progress/PlayerManager.h"
+#include "support/Rig.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+// Written out by hand, so that a change to a record's fields or to the writer cannot pass unnoticed.
+Store::Values SoundSave() {
+  std::string cats, items;
+  for (std::string element : {"Fire", "Toxic", "Ice", "Wind", "Light", "Dark"}) {
+    for (std::string tier : {"Normal", "Rare", "Epic", "Legend"}) {
+      cats += R"(,{"Cat":")" + element + tier +
+              R"(Cat","SelectedSkill":"Freeze","Status":{"Known":true,"Level":3,"Stack":12}})";
+    }
+  }
+  for (std::string item :
+       {"Ribbon", "Poison", "Gun", "Flame", "Battery", "Arrow", "Stamp", "Paint", "Charger", "Dice"}) {
+    items += R"(,{"Equipment":")" + item + R"(","Status":{"Known":true,"Level":2,"Stack":5}})";
+  }
+  return {
+      {"STAR", 1200},
+      {"RUBY", 35},
+      {"RKEY", 2},
+      {"ROYALOPEN", 4},
+      {"Cats", R"({"<SaveFileName>k__BackingField":"Cats","Rows":[)" + cats.substr(1) + "]}"},
+      {"Equipments", R"({"Rows":[)" + items.substr(1) + "]}"},
+      {"Deck", R"({"SelectedCats":["DarkEpicCat","FireRareCat","IceNormalCat","LightLegendCat"],)"
+               R"("EquippedEquipments":["Gun","Dice","Paint"],"AvailableEquipmentSlotCount":3,)"
+               R"("ListCheckedCat":["IceRareCat"],"ListCheckedEquipment":["Arrow"]})"},
+      {"Shop",
+       R"({"LimitedSoldOut":["GoldPackage"],"ChestCoolTimeString":"2024-05-01 \uC624\uD6C4 3:04:05",)"
+       R"("DailyShopRefreshCoolTimeString":"5\/1\/2024 9:00:00 AM",)"
+       R"("DailyShopSaveData":{"LastStoredDate":"2024-05-01 00:00:00",)"
+       R"("Free":{"Index":0,"ItemType":"Currency","ParseName":"Ruby","Amount":8,"Price":null,"IsSoldOut":true},"Item":[)"
+       R"({"Index":0,"ItemType":"Cat","ParseName":"WindRareCat","Amount":3,"Price":null,"IsSoldOut":false},)"
+       R"({"Index":1,"ItemType":"Equipment","ParseName":"Gun","Amount":1,"Price":null,"IsSoldOut":true},)"
+       R"({"Index":2,"ItemType":"Cat","ParseName":"IceEpicCat","Amount":1,"Price":null,"IsSoldOut":false},)"
+       R"({"Index":3,"ItemType":"Cat","ParseName":"IceEpicCat","Amount":2,"Price":null,"IsSoldOut":false},)"
+       R"({"Index":4,"ItemType":"Equipment","ParseName":"Dice","Amount":2,)"
+       R"("Price":{"Currency":"Star","Amount":90},"IsSoldOut":false}]},"CheckedDailyShop":true})"},
+      {"Stage", R"({"CurrentStageNumber":22,"HighestStageNumber":23,"ListStageSetupData":[)"
+                R"({"StageNumber":21,"EnemyType":"None"},{"StageNumber":22,"EnemyType":"Dark"},)"
+                R"({"StageNumber":23,"EnemyType":"Ice"},{"StageNumber":24,"EnemyType":"None"},)"
+                R"({"StageNumber":25,"EnemyType":"Wind"}],"DicStageEnemyCount":{21:0,22:40}})"},
+  };
+}
+
+std::string& TextOf(Store::Values& save, const std::string& key) { return std::get<std::string>(save.at(key)); }
+
+// The sound save with the first `part` of one record replaced.
+Store::Values Edited(const std::string& key, const std::string& part, const std::string& replacement) {
+  Store::Values save = SoundSave();
+  std::string& text = TextOf(save, key);
+  text.replace(text.find(part), part.size(), replacement);
+  return save;
+}
+
+Store::Values NewPlayerSave() {
+  Rig rig;
+  PlayerManager::Load();
+  PlayerManager::ForceSave();
+  return rig.Store.All();
+}
+
+TEST(SavedProgress, ANewPlayerStartsWithFourCatsAndNothingWritten) {
+  Rig rig;
+  PlayerManager::Load();
+  PlayerManager::Save();
+  EXPECT_THAT(rig.Store.All(), IsEmpty());
+
+  for (ECat cat : AllOf<ECat>()) EXPECT_EQ(PlayerManager::Cat.IsKnown(cat), PlayerManager::Deck.IsSelectedCat(cat));
+  EXPECT_EQ(PlayerManager::Cat.GetRow(ECat::ToxicLegendCat)->SelectedSkill, ESkill::Cloud);
+  EXPECT_EQ(PlayerManager::Cat.GetRow(ECat::DarkNormalCat)->SelectedSkill, ESkill::Minebomb);
+  EXPECT_EQ(
+      PlayerManager::Deck.ToText(),
+      R"({"SelectedCats":["FireNormalCat","ToxicNormalCat","IceNormalCat","WindNormalCat"],)"
+      R"("EquippedEquipments":[],"AvailableEquipmentSlotCount":2,"ListCheckedCat":[],"ListCheckedEquipment":[]})");
+  EXPECT_EQ(PlayerManager::Shop.ToText(), R"({"LimitedSoldOut":[],"ChestCoolTimeString":"",)"
+                                          R"("DailyShopRefreshCoolTimeString":"","DailyShopSaveData":null,)"
+                                          R"("CheckedDailyShop":false})");
+  EXPECT_EQ(PlayerManager::Stage.ToText(),
+            R"({"CurrentStageNumber":1,"HighestStageNumber":1,"ListStageSetupData":[],"DicStageEnemyCount":{}})");
+}
+
+TEST(SavedProgress, ASoundSaveIsLeftAloneAndWrittenBackTheSame) {
+  Rig rig({.Saved = SoundSave()});
+  PlayerManager::Load();
+  PlayerManager::Save();
+  rig.Step();
+  EXPECT_THAT(rig.Store.Commits, IsEmpty());
+
+  PlayerManager::ForceSave();
+  rig.Step();
+  EXPECT_THAT(rig.Store.Commits, ElementsAre(SoundSave()));
+}
+
+TEST(SavedProgress, AnUnreadableRecordIsSetAsideAndStartsAfreshAlone) {
+  const Store::Values fresh = NewPlayerSave();
+  for (const std::string key : {"Cats", "Equipments", "Deck", "Shop", "Stage"}) {
+    Store::Values save = SoundSave();
+    const std::string sound = TextOf(save, key);
+    for (const std::string& damaged : {sound.substr(0, sound.size() - 1), std::string("null"), std::string()}) {
+      save[key] = damaged;
+      Rig rig({.Saved = save});
+      PlayerManager::Load();
+      PlayerManager::ForceSave();
+
+      Store::Values expected = save;
+      expected[key] = fresh.at(key);
+      expected[key + ".damaged"] = damaged;
+      EXPECT_EQ(rig.Store.All(), expected) << key << ": " << damaged;
+      EXPECT_EQ(rig.CountLogged(key + " is damaged"), 1);
+    }
+  }
+}
+
+TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
+  const std::string lastCat = R"({"Cat":"DarkLegendCat","SelectedSkill":"Freeze",)"
+                              R"("Status":{"Known":true,"Level":3,"Stack":12}})";
+  const std::string newLastCat = R"({"Cat":"DarkLegendCat","SelectedSkill":"Minebomb",)"
+                                 R"("Status":{"Known":false,"Level":1,"Stack":0}})";
+  const std::string lastItem = R"(,{"Equipment":"Dice","Status":{"Known":true,"Level":2,"Stack":5}})";
+  const std::string slots = R"(,"Paint"],"AvailableEquipmentSlotCount":3)";
+  const struct {
+    std::string Key, Sound, Damaged, Repaired;
+  } cases[] = {
+      {"Cats", lastCat, "null", newLastCat},
+      {"Cats", lastCat, R"({"Cat":"24"})", newLastCat},
+      {"Cats", R"("Freeze")", R"("6")", R"("Meteor")"},
+      {"Cats", R"("Level":3)", R"("Level":0)", R"("Level":1)"},
+      {"Cats", R"("Level":3)", R"("Level":2147483647)", R"("Level":999)"},
+      {"Cats", R"({"Known":true,"Level":3,"Stack":12})", "null", R"({"Known":false,"Level":1,"Stack":0})"},
+      {"Equipments", lastItem, "", R"(,{"Equipment":"Dice","Status":{"Known":false,"Level":1,"Stack":0}})"},
+      {"Equipments", R"("Level":2)", R"("Level":-2)", R"("Level":1)"},
+      {"Deck", R"("DarkEpicCat")", R"("-1")", R"("ToxicNormalCat")"},
+      {"Deck", R"("FireRareCat")", R"("DarkRareCat")", R"("FireNormalCat")"},
+      {"Deck", R"(,"IceNormalCat","LightLegendCat")", "", R"(,"ToxicNormalCat","IceNormalCat")"},
+      {"Deck", R"("LightLegendCat")", R"("LightLegendCat","WindRareCat")", R"("LightLegendCat")"},
+      {"Deck", R"(["Gun","Dice","Paint"])", "null", "[]"},
+      {"Deck", R"("Gun",)", R"("10","Gun",)", R"("Gun",)"},
+      {"Deck", R"("IceRareCat")", R"("99")", ""},
+      {"Deck", R"("Arrow")", R"("99")", ""},
+      {"Deck", slots, R"(,"Paint"],"AvailableEquipmentSlotCount":-1)", R"(],"AvailableEquipmentSlotCount":2)"},
+      {"Deck", R"(Count":3)", R"(Count":5)", R"(Count":4)"},
+      {"Shop", R"("GoldPackage")", R"("15")", ""},
+      {"Stage", ":22,", ":0,", ":1,"},
+      {"Stage", ":22,", ":2147483647,", ":1000000,"},
+      {"Stage", R"("HighestStageNumber":23,)", "", R"("HighestStageNumber":1,)"},
+      {"Stage", "{21:0,22:40}", "{21:-1,22:40,23:41}", "{22:40}"},
+      {"Stage", "{21:0,22:40}", "null", "{}"},
+  };
+  for (const auto& [key, sound, damaged, repaired] : cases) {
+    SCOPED_TRACE(key + ": " + damaged);
+    Rig rig({.Saved = Edited(key, sound, damaged)});
+    PlayerManager::Load();
+    PlayerManager::ForceSave();
+    EXPECT_EQ(rig.Store.All(), Edited(key, sound, repaired));
+    EXPECT_GT(rig.CountLogged(""), 0);
+  }
+}
+
+TEST(SavedProgress, AMalformedDailyStockIsDropped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("Free":)", R"("Free":null,"Old":)"}, {R"("Item":)", R"("Item":null,"Old":)"},
+      {R"("Item":[)", R"("Item":[{},)"},       {R"("Index":4)", R"("Index":5)"},
+      {R"("Index":4)", R"("Index":3)"},        {R"("Ruby")", R"("Gold")"},
+      {R"("WindRareCat")", R"("Gun")"},        {R"("Equipment")", "null"},
+      {R"("Amount":3)", R"("Amount":-3)"},     {R"("Amount":8)", R"("Amount":2000000000)"},
+  };
+  for (const auto& [sound, damaged] : cases) {
+    Rig rig({.Saved = Edited("Shop", sound, damaged)});
+    PlayerManager::Load();
+    EXPECT_FALSE(PlayerManager::Shop.DailyShopSaveData) << damaged;
+    EXPECT_THAT(PlayerManager::Shop.LimitedSoldOut, ElementsAre(EShopItem::GoldPackage));
+  }
+}
+
+TEST(SavedProgress, WhatWasMendedIsStoredAndNothingElse) {
+  Store::Values save = Edited("Stage", R"("Dark")", R"("7")");
+  save["ROYALOPEN"] = -1;
+  save["Cats"] = R"({"Rows":null})";
+  Rig rig({.Saved = save});
+  PlayerManager::Load();
+  rig.Step();
+
+  EXPECT_THAT(PlayerManager::Stage.ListStageSetupData, IsEmpty());
+  EXPECT_TRUE(PlayerManager::Cat.IsKnown(ECat::FireNormalCat));
+  EXPECT_EQ(PlayerManager::RoyalOpenCount, 0);
+  EXPECT_THAT(rig.Store.Commits, ElementsAre(ElementsAre(Key("Cats"), Key("ROYALOPEN"), Key("Stage"))));
+}
+
+TEST(SavedProgress, APriceAndItsGoodsAreStoredTogether) {
+  Rig rig({.Saved = SoundSave()});
+  PlayerManager::Load();
+  PlayerManager::UpdateStar(-300);
+  PlayerManager::Cat.AddCatCount(ECat::WindRareCat, 3);
+  PlayerManager::Shop.UpdateDailyShopItemAsSoldOut(0);
+  PlayerManager::Save();
+  EXPECT_THAT(rig.Store.Commits, IsEmpty());
+  rig.Step();
+  PlayerManager::Save();
+  rig.Step();
+  EXPECT_THAT(rig.Store.Commits, ElementsAre(ElementsAre(Key("Cats"), Key("STAR"), Key("Shop"))));
+}
+
+}  // namespace
+}  // namespace glimmora
