@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glimmora {
+
+class MainScene;
+
+void BuildLobby(MainScene& scene);
+
+}  // namespace glimmora
