@@ -36,6 +36,8 @@ void MainScene::Build() {
   BuildFade();
   AddPopup("QUIT", BuildQuitPopup);
 
+  CurrencyBar = AddCanvas("CurrencyBar", FrontCamera, Counters);
+
   BuildLobby(*this);
 
   BuildGameManager();

@@ -30,6 +30,8 @@ class MainScene {
   // Runs on every page, over the others.
   Ref<Camera> FrontCamera;
   Ref<AlertManager> Alerts;
+  // The star and ruby counters: a view that pages share.
+  Node CurrencyBar;
 
   Widget<SceneObject> AddCanvas(const std::string& name, Ref<Camera> camera, int order = 0);
   // In world units.
