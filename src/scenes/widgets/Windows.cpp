@@ -18,10 +18,11 @@ std::string NameOf(Backdrop backdrop) { return backdrop == Backdrop::Blur ? "BLU
 
 template <class Back, class Cover>
 Back& BuildBackdrop(Node root) {
-  const auto back = Widget(*root).Named("Backdrop").Stretch().With<Cover>().BlockInput().template With<Back>();
-  back->Duration = BackdropSeconds;
-  TapArea(root);
-  return *back;
+  root->Add<Cover>();
+  Back& back = root->Add<Back>();
+  back.Duration = BackdropSeconds;
+  TapArea(root).Named("Backdrop");
+  return back;
 }
 
 void BuildBlurBackdrop(Node root) {
