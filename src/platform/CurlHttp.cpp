@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <functional>
+
 #include "platform/Owned.h"
 
 namespace glimmora {

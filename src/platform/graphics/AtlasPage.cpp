@@ -1,5 +1,7 @@
 #include "platform/graphics/AtlasPage.h"
 
+#include <span>
+
 namespace glimmora {
 namespace {
 

@@ -1,5 +1,8 @@
 #include "platform/sound/Mixer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace glimmora {
 namespace {
 

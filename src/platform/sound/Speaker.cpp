@@ -1,5 +1,8 @@
 #include "platform/sound/Speaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Time.h"
 #include "engine/services/Assets.h"
@@ -25,6 +28,24 @@ class Silence : public Audio {
 
  private:
   Voice lastVoice = 0, musicVoice = 0;
+};
+
+// The system's sound libraries print a page of complaints when they find no device.
+class MutedErrorStream {
+ public:
+  MutedErrorStream() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  MutedErrorStream(const MutedErrorStream&) = delete;
+  ~MutedErrorStream() {
+    dup2(original, STDERR_FILENO);
+    close(original);
+  }
+
+ private:
+  int original = dup(STDERR_FILENO);
 };
 
 std::span<float> AsSamples(Uint8* bytes, size_t length) {
@@ -91,6 +112,7 @@ const Recording& Speaker::Decode(const AudioClip& clip) {
 
 std::unique_ptr<Audio> OpenAudio() {
   try {
+    const MutedErrorStream muted;
     return std::make_unique<Speaker>();
   } catch (const SdlError&) {
     Log::Info("No sound device; playing in silence");
