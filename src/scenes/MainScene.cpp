@@ -14,6 +14,7 @@
 #include "game/progress/AlertManager.h"
 #include "scenes/pages/LobbyPages.h"
 #include "scenes/popups/QuitPopup.h"
+#include "scenes/stand_ins/Ads.h"
 #include "scenes/widgets/Sky.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -34,6 +35,7 @@ void MainScene::Build() {
   BuildSkyAndCameras();
   BuildPopupCanvas();
   BuildFade();
+  BuildAds(Group(Root, "Ads"), AddCanvas("AdCanvas", FrontCamera, Ads), Options.PlaceholderAds);
   AddPopup("QUIT", BuildQuitPopup);
 
   CurrencyBar = AddCanvas("CurrencyBar", FrontCamera, Counters);

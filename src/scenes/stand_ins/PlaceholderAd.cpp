@@ -15,14 +15,17 @@ void PlaceholderAd::Show(std::function<void(bool)> onClosed) {
 }
 
 Routine PlaceholderAd::CountDown() {
-  Done->SetActive(false);
-  Countdown->SetActive(true);
+  ShowDone(false);
   for (int left = Duration; left > 0; --left) {
     Countdown->Text = std::to_string(left);
     co_await RealSeconds(1);
   }
-  Countdown->SetActive(false);
-  Done->SetActive(true);
+  ShowDone(true);
+}
+
+void PlaceholderAd::ShowDone(bool done) {
+  for (Node part : WhilePlaying) part->SetActive(!done);
+  for (Node part : WhenDone) part->SetActive(done);
 }
 
 void PlaceholderAd::Close() {

@@ -11,8 +11,7 @@ class PlaceholderAd : public Component {
   // Real seconds.
   int Duration = 3;
   Ref<ui::Label> Countdown;
-  // Shown in the countdown's place once it is over.
-  Node Done;
+  std::vector<Node> WhilePlaying, WhenDone;
   Ref<ui::Button> CloseButton;
 
   // `onClosed` hears whether the countdown had run out.
@@ -24,6 +23,7 @@ class PlaceholderAd : public Component {
   void OnDisable() override;
 
   Routine CountDown();
+  void ShowDone(bool done);
   void Close();
 
   Event<bool> closed;
