@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "framework/localization/ZELKLocalizer.h"
+#include "rewards/shop/BuyPopup.h"
+#include "rewards/shop/DailyStock.h"
+
+namespace glimmora {
+
+// Sells the daily offer on the black board. One that is restocked meanwhile can still be bought.
+class BuyDailyPopup : public BuyPopup {
+ public:
+  static inline Event<> OnSpendStar, OnDailyItemSoldout;
+
+  Ref<ui::Image> Cat, Equipment;
+  Ref<ui::Label> Amount;
+  Ref<ZELKLocalizer> Label;
+
+ private:
+  std::optional<Payment> ShowOffer() override;
+  void Deliver() override;
+
+  DailyGoods goods;
+  int amount = 0, slot = 0;
+  DailyStock::Edition stock;
+};
+
+}  // namespace glimmora

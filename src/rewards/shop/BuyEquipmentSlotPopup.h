@@ -1,0 +1,19 @@
+#pragma once
+
+#include "rewards/shop/BuyPopup.h"
+
+namespace glimmora {
+
+class BuyEquipmentSlotPopup : public BuyPopup {
+ public:
+  static inline Event<> OnSpendRuby;
+  // The popup is gone, whether or not a slot was bought.
+  static inline Event<> OnFinishClosePopup;
+
+ private:
+  std::optional<Payment> ShowOffer() override;
+  void Deliver() override;
+  void OnPopupOutEnd() override { OnFinishClosePopup(); }
+};
+
+}  // namespace glimmora
