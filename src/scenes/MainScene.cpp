@@ -90,7 +90,7 @@ void MainScene::BuildManagers() {
   Group(Root, "BackKey").With<ZELKBackButtonHandler>();
 
   const auto audio = Group(Root, "Audio").With<ZELKAudioManager>();
-  audio.With<ZELKAudioPlayer>();
+  AudioPlayer = audio.With<ZELKAudioPlayer>();
   audio->BGMSource = audio.With<AudioSource>();
   audio->BGMTransition = audio.With<AudioSource>();
   audio->SFXSource = audio.With<AudioSource>();

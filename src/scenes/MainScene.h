@@ -9,6 +9,7 @@
 namespace glimmora {
 
 class AlertManager;
+class ZELKAudioPlayer;
 class ZELKCanvasManager;
 class ZELKPageManager;
 class ZELKPopupLibrary;
@@ -30,6 +31,7 @@ class MainScene {
   // Runs on every page, over the others.
   Ref<Camera> FrontCamera;
   Ref<AlertManager> Alerts;
+  Ref<ZELKAudioPlayer> AudioPlayer;
   // The star and ruby counters: a view that pages share.
   Node CurrencyBar;
 

@@ -1,27 +1,86 @@
 #include "scenes/pages/LobbyPages.h"
 
-#include "framework/ui/UIEvent.h"
+#include "framework/audio/ZELKAudioPlayer.h"
+#include "framework/screen/ScreenAdjusters.h"
+#include "framework/tween/Tweens.h"
 #include "game/flow/BridgePageManager.h"
+#include "lobby/navigation/LobbySwipeTrigger.h"
+#include "lobby/navigation/NaviController.h"
+#include "lobby/navigation/NaviManager.h"
+#include "lobby/navigation/PageSlideController.h"
 #include "scenes/MainScene.h"
+#include "scenes/pages/lobby/MainPage.h"
+#include "scenes/pages/lobby/NavigationBar.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace glimmora {
 namespace {
 
-class BareMainPage : public ZELKPageManager {
-  void OnBackButton() override { UIEvent::OpenPopup("QUIT"); }
-};
+constexpr float TopBarHeight = 200;
+constexpr Color TopBarColor = theme::Night.WithAlpha(0.6f);
+
+// Its pivot crosses half of its width from the first page to the last, so the width sets how far it drifts.
+Widget<PageBackgroundShifter> FarPlanets(Node canvas) {
+  const auto background = Group(canvas, "FarPlanets").Size(560, 0);
+  Picture(background, "places/ringed").Size(330, 220).At(-440, 500).Turn(12).Tint(theme::Muted);
+  Picture(background, "places/moon").Size(170).At(480, 400).Tint(theme::Muted);
+  return background.With<PageBackgroundShifter>();
+}
+
+Widget<PageShifter> PageStrip(Node safeArea) {
+  const auto frame = Group(safeArea, "Pages").Stretch(0, TopBarHeight, 0, NavigationBarHeight);
+  const auto strip = Group(frame, "Strip").Stretch();
+  const auto shifter = strip.With<PageShifter>();
+  shifter->Duration = SlideSeconds;
+  shifter->TweenData = strip.With<UIStretchTween>();
+  shifter->TweenData->Target = strip;
+  return shifter;
+}
+
+// `place` is in page widths from the middle of the strip.
+Node PageOn(Node strip, const std::string& name, float place) {
+  const auto page = Group(strip, name);
+  page->Stretch({place, 0}, {place + 1, 1});
+  return page;
+}
+
+void CoverUnsafeBands(Node canvas, Node safeArea) {
+  Fill(canvas, TopBarColor).With<SafeAreaTopHider>()->TargetSafeArea = safeArea;
+  Fill(canvas, theme::Night).With<SafeAreaBottomHider>()->TargetSafeArea = safeArea;
+}
+
+void AddNavigation(MainScene& scene, Node canvas, Ref<NaviController> bar, Ref<PageShifter> strip,
+                   Ref<PageBackgroundShifter> background) {
+  const auto manager = Group(canvas, "Navigation").With<NaviManager>();
+  manager->NaviController = bar;
+  manager->SlideController = manager.With<PageSlideController>();
+  manager->SlideController->Model = bar->Model;
+  manager->SlideController->Shifter = strip;
+  manager->SlideController->BackgroundShifter = background;
+  manager.With<LobbySwipeTrigger>();
+  NaviManager::PlayPageSwipeSound.Add(scene.AudioPlayer.Get(), &ZELKAudioPlayer::PlayPageSwipe);
+}
 
 }  // namespace
 
 void BuildLobby(MainScene& scene) {
-  const auto lobby = scene.AddCanvas("Lobby", scene.LobbyCamera);
-  TextButton(lobby, "PLAY", Tone::Primary).Named("Play").At(0, -800)->OnClick.Add([] {
-    BridgePageManager::OnPageSetup.Add([] { UIEvent::OpenPage("BATTLE"); });
-    UIEvent::OpenPage("BRIDGE");
-  });
-  scene.AddPage<BareMainPage>("MAIN", ECameraFlag::Lobby, {lobby});
-  scene.AddPage<BridgePageManager>("BRIDGE", ECameraFlag::Lobby, {lobby}).FadeInDuration = 0.25f;
+  const auto canvas = scene.AddCanvas("Lobby", scene.LobbyCamera);
+  const std::vector<Node> views{canvas, scene.CurrencyBar};
+  const auto background = FarPlanets(canvas);
+  const auto safeArea = SafeArea(canvas);
+
+  // The main page comes first, so that its planet passes behind the other two.
+  const auto strip = PageStrip(safeArea);
+  BuildMainPage(scene, PageOn(strip, "MainPage", 0), views);
+  PageOn(strip, "ShopPage", -1);
+  PageOn(strip, "DeckPage", 1);
+
+  Fill(safeArea, TopBarColor).Named("TopBar").Dock(side::Top, TopBarHeight);
+  const auto bar = NavigationBar(safeArea, scene.Alerts);
+  CoverUnsafeBands(canvas, safeArea);
+  AddNavigation(scene, canvas, bar, strip, background);
+
+  scene.AddPage<BridgePageManager>("BRIDGE", ECameraFlag::Lobby, views).FadeInDuration = 0.25f;
 }
 
 }  // namespace glimmora

@@ -41,10 +41,15 @@ def elite(element):
     )
 
 
+def marker():
+    p = Picture(200, 130)
+    tag = "M44 10H156A34 34 0 0 1 190 44V62A34 34 0 0 1 156 96H122L100 120 78 96H44A34 34 0 0 1 10 62V44A34 34 0 0 1 44 10z"
+    return p.add(solid(tag, p.vertical(10, 110, "#bfa2ff", "#7a5bd6"), 6), gleam("M22 42Q24 24 44 21", 6))
+
+
 def pictures():
     for element in ELEMENTS:
         yield f"stages/chip_{element}", chip(element)
         yield f"stages/elite_{element}", elite(element)
     yield "stages/path", Picture(160, 28).add(rect(0, 2, 160, 24, WHITE, 12))
-    pin = "M44 10H76Q82 10 82 16V32H102Q112 32 105 40L67 82Q60 89 53 82L15 40Q8 32 18 32H38V16Q38 10 44 10z"
-    yield "stages/marker", Picture(120, 96).add(solid(pin, WHITE, 6))
+    yield "stages/marker", marker()

@@ -1,0 +1,41 @@
+#include "lobby/navigation/NaviController.h"
+
+#include "lobby/navigation/NaviButton.h"
+#include "lobby/navigation/NaviButtonModel.h"
+
+namespace glimmora {
+
+void BrightAreaShifter::Shift(float left, float right) {
+  startAnchors = {Target->AnchorMin, Target->AnchorMax};
+  endAnchors = {{left, 0}, {right, 1}};
+  TweenRestart();
+}
+
+void BrightAreaShifter::UpdateProgress(float progress) {
+  const float t = Curve(progress);
+  Target->Stretch(LerpUnclamped(startAnchors.Min, endAnchors.Min, t),
+                  LerpUnclamped(startAnchors.Max, endAnchors.Max, t));
+}
+
+void NaviController::UpdateNavigation(ENaviTab selectedTab) {
+  for (Ref<NaviButton> button : NaviButtons) {
+    const auto [left, right] = GetAnchor(button->TargetTab, selectedTab);
+    button->Resizer->Shift(left, right);
+    if (button->TargetTab == selectedTab) {
+      button->IconAnimator->OnSelected();
+      Viewer->BrightAreaShifter->Shift(left, right);
+    } else {
+      button->IconAnimator->OnDeselect();
+    }
+  }
+}
+
+NaviController::Extent NaviController::GetAnchor(ENaviTab targetTab, ENaviTab selectedTab) const {
+  const int target = Model->OrderOf(targetTab), selected = Model->OrderOf(selectedTab);
+  const auto widthAt = [&](int order) { return order == selected ? Model->ActiveTabOccupyRate : Model->RestWidth(); };
+  float left = 0;
+  for (int order = 0; order < target; ++order) left += widthAt(order);
+  return {left, left + widthAt(target)};
+}
+
+}  // namespace glimmora
