@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Damage and rewards depend on single-precision products in a fixed order, hence no contraction.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# Optimising, GCC 12 imagines overflows inside std::string's own insert and append.
+add_compile_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-stringop-overflow>")
 include_directories(src)
 
 find_program(ccache ccache)

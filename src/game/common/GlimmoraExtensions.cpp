@@ -15,7 +15,7 @@ std::string ToDamageString(int64_t damage) {
   if (unit >= Units.size()) return "999Q+";
 
   std::string text = digits.substr(0, 3);
-  if (const size_t wholeDigits = digits.size() % 3) text.insert(wholeDigits, ".");
+  if (const size_t wholeDigits = digits.size() % 3) text.insert(wholeDigits, 1, '.');
   return text + Units[unit];
 }
 
