@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/ui/ZELKPageManager.h"
+#include "game/common/Enums.h"
+
+namespace glimmora {
+
+class DeckCatSlotController;
+class DeckEquipmentSlotController;
+class DeckScrollSlider;
+class DeckTypeSlotController;
+
+// The page "DECK": which slot of the collection is expanded, and the rules for putting a cat or an item to use.
+class LobbyDeckPageManager : public ZELKPageManager {
+ public:
+  // Everything that shows cats, items or the chosen tab redraws itself on these.
+  static inline Event<> UpdateCatSlots, UpdateEquipmentSlots, UpdateTabButtons;
+  static inline Ref<DeckCatSlotController> CurrentExpandedCatSlot;
+  static inline Ref<DeckEquipmentSlotController> CurrentExpandedEquipmentSlot;
+
+  EDeckTab StartDeckTab = EDeckTab::Cats;
+  // A row for each element, and a slot for each item.
+  std::vector<Ref<DeckTypeSlotController>> CatDecks;
+  std::vector<Ref<DeckEquipmentSlotController>> EquipmentDecks;
+  Ref<DeckScrollSlider> CatScroll;
+
+  void Initialize() override;
+  void Setup() override;
+  void OnBackButton() override;
+
+  void RefreshToCatsTab() { OnClickDeckTabButton(EDeckTab::Cats); }
+  void ResetScrollToTop();
+
+ private:
+  void OnClickDeckTabButton(EDeckTab tab);
+  void RefreshDeckPageTab(EDeckTab tab);
+  void CloseExpand();
+
+  void OnClickCatSlot(ECat cat);
+  void OnClickUseCat(ECat cat);
+  void OnClickEquipmentSlot(EEquipment equipment);
+  void OnClickUseEquipmentButton(EEquipment equipment);
+  void OnClickEquippedEquipmentSlot(EEquipment equipment);
+};
+
+}  // namespace glimmora
