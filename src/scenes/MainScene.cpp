@@ -12,6 +12,7 @@
 #include "game/data/DataManager.h"
 #include "game/flow/FadeManager.h"
 #include "game/progress/AlertManager.h"
+#include "scenes/DebugPanel.h"
 #include "scenes/pages/LobbyPages.h"
 #include "scenes/popups/QuitPopup.h"
 #include "scenes/stand_ins/Ads.h"
@@ -42,6 +43,7 @@ void MainScene::Build() {
 
   BuildLobby(*this);
 
+  BuildDebugPanel(*this);
   BuildGameManager();
 }
 

@@ -1,19 +1,11 @@
 #include "Studio.h"
 #include "framework/ads/AdSystem.h"
-#include "framework/localization/ZELKLocalizationManager.h"
 #include "framework/ui/ZELKPopupLibrary.h"
 #include "scenes/widgets/Widgets.h"
 #include "support/GameRig.h"
 
 namespace glimmora {
 namespace {
-
-void SaveInBothLanguages(Studio& studio, const std::string& name) {
-  ZELKLocalizationManager::Instance->SetLanguage(ESystemLanguage::Korean);
-  studio.Save(name + "_korean");
-  ZELKLocalizationManager::Instance->SetLanguage(ESystemLanguage::English);
-  studio.Save(name);
-}
 
 void Open(GameRig& game, const std::string& popup) {
   UIEvent::OpenPopup(popup);
@@ -33,14 +25,14 @@ const Scenario loading("framework_loading", [](Studio& studio) {
   GameRig game(studio.Options());
   game.Launch();
   game.Wait(1);
-  SaveInBothLanguages(studio, "loading");
+  studio.SaveInBothLanguages("loading");
 });
 
 const Scenario popups("framework_popups", [](Studio& studio) {
   GameRig game(studio.Options());
   game.Boot();
   Open(game, "QUIT");
-  SaveInBothLanguages(studio, "quit_popup");
+  studio.SaveInBothLanguages("quit_popup");
 
   AddNotice(game, "BLURRED", Backdrop::Blur, {-200, -500});
   AddNotice(game, "DARKENED", Backdrop::Black, {200, -750});
@@ -55,9 +47,9 @@ const Scenario ad("framework_placeholder_ad", [](Studio& studio) {
   game.Boot({.PlaceholderAds = true});
   AdSystem::Instance->ShowRewardedAd({});
   game.Wait(0.5);
-  SaveInBothLanguages(studio, "placeholder_ad");
+  studio.SaveInBothLanguages("placeholder_ad");
   game.Wait(3);
-  SaveInBothLanguages(studio, "placeholder_ad_done");
+  studio.SaveInBothLanguages("placeholder_ad_done");
 });
 
 }  // namespace

@@ -6,18 +6,72 @@
 namespace glimmora {
 namespace {
 
+void SaveEveryWay(Studio& studio, GameRig& game, const std::string& name) {
+  studio.SaveInBothLanguages(name);
+  studio.SaveOnOtherScreens(game, name);
+}
+
+void ShowStage(GameRig& game, int stage) {
+  PlayerManager::Stage.CurrentStageNumber = stage;
+  UIEvent::OpenPage("MAIN");
+  game.Wait(0.9);
+}
+
 const Scenario mainPage("lobby_main", [](Studio& studio) {
   GameRig game(studio.Options());
   game.Boot();
   game.Wait(0.4);
-  studio.Save("main");
-  PlayerManager::Stage.CurrentStageNumber = 8;
-  UIEvent::OpenPage("MAIN");
-  game.Wait(1);
-  studio.Save("main_8");
+  SaveEveryWay(studio, game, "main");
+
+  PlayerManager::Deck.SelectedCats = {ECat::LightLegendCat, ECat::DarkEpicCat, ECat::IceRareCat, ECat::FireLegendCat};
+  ShowStage(game, 28);
+  studio.Save("main_elite_stage");
+  ShowStage(game, 1240);
+  studio.Save("main_boss_stage");
+
   game.Tap("DeckTab");
   game.Wait(0.15);
-  studio.Save("main_slide");
+  studio.Save("main_sliding");
+});
+
+const Scenario tutorial("lobby_tutorial", [](Studio& studio) {
+  GameRig game(studio.Options());
+  game.Launch();
+  game.AwaitPopup("TUTORIAL");
+  SaveEveryWay(studio, game, "tutorial_first");
+});
+
+const Scenario settings("lobby_settings", [](Studio& studio) {
+  GameRig game(studio.Options());
+  game.Boot();
+  game.Tap("Settings");
+  game.TapWhenReady("SETTINGS/Music");
+  SaveEveryWay(studio, game, "settings");
+
+  game.Tap("SETTINGS/Language");
+  game.AwaitPopup("LANGUAGE");
+  studio.Save("language");
+  game.Tap("LANGUAGE/Korean");
+  game.Wait(0.3);
+  studio.Save("language_korean");
+  game.Tap("LANGUAGE/Close");
+
+  game.TapWhenReady("SETTINGS/Tutorial");
+  game.AwaitPopup("TUTORIAL");
+  studio.SaveInBothLanguages("tutorial");
+});
+
+const Scenario debugPanel("lobby_debug_panel", [](Studio& studio) {
+  GameRig game(studio.Options());
+  game.Boot({.DebugPanel = true});
+  game.Tap("Settings");
+  game.Wait(1);
+  studio.Save("debug_switch");
+  game.PressBack();
+  game.AwaitPopup("");
+  for (const char* handle : {"FoldLobby", "FoldBattle", "FoldResult"}) game.TapWhenReady(handle);
+  game.Wait(0.3);
+  studio.Save("debug_panel");
 });
 
 }  // namespace

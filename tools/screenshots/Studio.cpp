@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "framework/localization/ZELKLocalizationManager.h"
 #include "platform/graphics/OffscreenWindow.h"
 #include "platform/graphics/Renderer.h"
 
@@ -27,6 +28,31 @@ void Studio::Save(const std::string& name) {
     throw SdlError("Cannot write " + file.string());
   }
   std::printf("%s\n", file.c_str());
+}
+
+void Studio::SaveInBothLanguages(const std::string& name) {
+  ZELKLocalizationManager::Instance->SetLanguage(ESystemLanguage::Korean);
+  Save(name + "_korean");
+  ZELKLocalizationManager::Instance->SetLanguage(ESystemLanguage::English);
+  Save(name);
+}
+
+void Studio::SaveOnOtherScreens(Rig& rig, const std::string& name) {
+  const auto resize = [&rig](Vec2 size, float topInset, float bottomInset) {
+    rig.Device.Size = size;
+    rig.Device.TopInset = topInset;
+    rig.Device.BottomInset = bottomInset;
+    rig.StepFrame(0);
+  };
+  const Vec2 ownSize = rig.Device.Size;
+  const float ownTopInset = rig.Device.TopInset, ownBottomInset = rig.Device.BottomInset;
+  resize({1080, 2400}, 110, 50);
+  Save(name + "_notch");
+  resize({1080, 1920}, 0, 0);
+  Save(name + "_short");
+  resize({1536, 2048}, 0, 0);
+  Save(name + "_tablet");
+  resize(ownSize, ownTopInset, ownBottomInset);
 }
 
 std::multimap<std::string, Scenario::Script>& Scenario::All() {

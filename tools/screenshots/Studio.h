@@ -19,6 +19,10 @@ class Studio {
   RigOptions Options(Vec2 screenSize = {720, 1440});
   // Writes `<name>.png` of the world as it is now, at the rig's screen size.
   void Save(const std::string& name);
+  // Also `<name>_korean.png`. It leaves the game in English.
+  void SaveInBothLanguages(const std::string& name);
+  // `<name>_notch.png`, `<name>_short.png` and `<name>_tablet.png`. It gives the rig its own screen back.
+  void SaveOnOtherScreens(Rig& rig, const std::string& name);
 
  private:
   struct Equipment;

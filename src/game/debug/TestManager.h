@@ -1,14 +1,73 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/services/Clock.h"
+#include "game/common/Enums.h"
 
 namespace glimmora {
+
+namespace ui {
+class InputField;
+class Label;
+}  // namespace ui
+class AdModule;
 
 // The developers' panel. It tells the rest of the game what it has changed only through its events.
 class TestManager : public Component {
  public:
+  // Empty in a game without the panel.
+  static inline Ref<TestManager> Instance;
   static inline Event<> OnAddStar, OnAddRuby, OnAddCat, OnAddEquipment;
   static inline Event<> OnForceWin, OnForceLose, RunTestBoss;
+
+  // The panel removes itself when it wakes.
+  bool DESTROY_ON_BUILD = true;
+  Node LobbyWindow, BattleWindow, ResultWindow;
+  // A stage's number, and a time of day as HHMMSS.
+  Ref<ui::InputField> StageInputField, TimeInputField;
+  Ref<ui::Label> GameTimer;
+  int TestMaxLevel = 50;
+  Ref<AdModule> BirchAdsModule, AlderAdsModule, HelixAdsModule;
+
+  // What the panel needs of the storeys above it.
+  std::function<void(int buttonIndex, float share)> AddSkillPoint;
+  std::function<void(int count)> ShowRoyalKeysAdded;
+  std::function<void()> SelectMainTab;
+
+  void FoldLobbyButtons() { Fold(LobbyWindow); }
+  void FoldBattleButtons() { Fold(BattleWindow); }
+  void FoldResultButtons() { Fold(ResultWindow); }
+
+  void AddStar10000();
+  void AddRuby10000();
+  void AddAllCats100();
+  void AddAllEquipments100();
+  void AddRoyalKey();
+  void AllMax();
+  void AllLevelPlusOne();
+  void JumpStage();
+  void JumpTime();
+  void ResetData();
+
+  // These three do nothing outside a running battle.
+  void FillAllSkills();
+  void ForceWin();
+  void ForceLose();
+  // From the main page only.
+  void DirectFightBoss(EType type);
+
+  // Past the ad system, so there is no reward.
+  void ShowBirchAd() { ShowAdOf(BirchAdsModule); }
+  void ShowAlderAd() { ShowAdOf(AlderAdsModule); }
+  void ShowHelixAd() { ShowAdOf(HelixAdsModule); }
+
+ private:
+  static void Fold(Node window) { window->SetActive(!window->IsActiveSelf()); }
+  static void ShowAdOf(Ref<AdModule> module);
+
+  void Wake() override;
+  void UpdateGameTime(DateTime now);
+  Routine ReturnToMainPage();
 };
 
 }  // namespace glimmora

@@ -2,11 +2,13 @@
 
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "lobby/deck/LobbyDeckPageManager.h"
 #include "lobby/main/LobbyMainPageManager.h"
 
 namespace glimmora {
 
 void OnPlanetCatsController::Wake() {
+  LobbyDeckPageManager::UpdateCatSlots.Add(this, &OnPlanetCatsController::UpdateCats);
   LobbyMainPageManager::OnStartSetupLobbyMainPage.Add(this, &OnPlanetCatsController::UpdateCats);
 }
 

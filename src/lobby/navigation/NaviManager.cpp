@@ -4,6 +4,7 @@
 #include "lobby/navigation/NaviButton.h"
 #include "lobby/navigation/NaviController.h"
 #include "lobby/navigation/PageSlideController.h"
+#include "rewards/shop/LackOfStarPopup.h"
 
 namespace glimmora {
 namespace {
@@ -24,6 +25,7 @@ std::optional<ENaviTab> NaviManager::TabOfCurrentPage() {
 void NaviManager::Wake() {
   SetAsSingleton(*this, false);
   NaviButton::OnClickNaviButton.Add(this, &NaviManager::OnTabTapped);
+  LackOfStarPopup::OnGoToShop.Add(this, &NaviManager::ForceMoveToShop);
 }
 
 // Leaving the lobby stops the bar's routines, the selected icon's pulse among them.

@@ -11,6 +11,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/pages/lobby/MainPage.h"
 #include "scenes/pages/lobby/NavigationBar.h"
+#include "scenes/popups/settings/SettingsPopups.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace glimmora {
@@ -75,7 +76,7 @@ void BuildLobby(MainScene& scene) {
   PageOn(strip, "ShopPage", -1);
   PageOn(strip, "DeckPage", 1);
 
-  Fill(safeArea, TopBarColor).Named("TopBar").Dock(side::Top, TopBarHeight);
+  BuildSettings(scene, Fill(safeArea, TopBarColor).Named("TopBar").Dock(side::Top, TopBarHeight));
   const auto bar = NavigationBar(safeArea, scene.Alerts);
   CoverUnsafeBands(canvas, safeArea);
   AddNavigation(scene, canvas, bar, strip, background);

@@ -1,7 +1,7 @@
 """The chips and markers of the lobby's stage path."""
 
 from palette import ELEMENTS, INK, WHITE, mix
-from parts.toy import BRASS, CHERRY, IRON, gleam, polar, soft_polygon, solid
+from parts.toy import BRASS, CHERRY, GRAPE, IRON, gleam, polar, soft_polygon, solid
 from parts.treasure import jewel
 from svg import Picture, circle, ink, place, rect, star_points
 
@@ -43,8 +43,8 @@ def elite(element):
 
 def marker():
     p = Picture(200, 130)
-    tag = "M44 10H156A34 34 0 0 1 190 44V62A34 34 0 0 1 156 96H122L100 120 78 96H44A34 34 0 0 1 10 62V44A34 34 0 0 1 44 10z"
-    return p.add(solid(tag, p.vertical(10, 110, "#bfa2ff", "#7a5bd6"), 6), gleam("M22 42Q24 24 44 21", 6))
+    tag = "M44 10H156Q190 10 190 44V62Q190 96 156 96H122L100 120 78 96H44Q10 96 10 62V44Q10 10 44 10z"
+    return p.add(solid(tag, GRAPE.fill(p, 10, 110), 6), gleam("M22 42Q24 24 44 21", 6))
 
 
 def pictures():

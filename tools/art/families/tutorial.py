@@ -1,6 +1,6 @@
 """The tutorial's wordless pictures, made of the game's own pieces."""
 
-from palette import ACCENT, ELEMENTS, GOLD, GOLD_LIGHT, HIGHLIGHT, PANEL, PANEL_DEEP, WHITE
+from palette import ACCENT, ALARM, ELEMENTS, GOLD, GOLD_LIGHT, HIGHLIGHT, PANEL, PANEL_DEEP, WHITE
 from parts.blob import Blob
 from parts.board_pieces import cat_piece, paw_piece, special_piece
 from parts.cat_roster import ROSTER
@@ -143,6 +143,15 @@ def elements():
     return picture.add(*(arrow(x, y, 44, turn, scale=0.85) for x, y, turn in arrows))
 
 
+def march():
+    picture = card()
+    picture.add(rect(7, 138, 426, 92, ALARM, opacity=0.35), line("M9 230H431", ALARM, 6))
+    for x, y, element in [(84, 60, "ice"), (220, 60, "toxic"), (356, 182, "dark")]:
+        picture.add(centred(x, y, 96, soldier(picture, element)))
+    picture.add(arrow(84, 142, 48, 90), arrow(220, 142, 48, 90), arrow(356, 256, 48, 90, ALARM, 1.2))
+    return picture.add(*(centred(x, 264, 56, piece(picture, letter)) for x, letter in zip(range(52, 300, 66), "fiwt")))
+
+
 def pictures():
-    for draw in (link, paw, special, skill, elements):
+    for draw in (link, march, paw, special, skill, elements):
         yield f"tutorial/{draw.__name__}", draw()

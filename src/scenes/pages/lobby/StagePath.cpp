@@ -1,7 +1,9 @@
 #include "scenes/pages/lobby/StagePath.h"
 
+#include "game/common/Enums.h"
 #include "game/common/GlimmoraExtensions.h"
 #include "lobby/main/StagePathDisplayController.h"
+#include "scenes/widgets/ArtNames.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace glimmora {
@@ -11,7 +13,7 @@ using GlimmoraExtensions::BossCycleIndex;
 using GlimmoraExtensions::EliteCycleIndex;
 using GlimmoraExtensions::StagesPerCycle;
 
-constexpr float ChipSpacing = 244, RoadY = -72, RoadStart = -630;
+constexpr float ChipSpacing = 244, RoadY = -70, RoadStart = -630;
 
 float ChipX(int index) { return ChipSpacing * static_cast<float>(index - StagesPerCycle / 2); }
 
@@ -43,13 +45,15 @@ void AddMarker(Node panel, int index, StagePathDisplayController& path) {
 Widget<SceneObject> StagePath(Node parent) {
   const auto root = Group(parent, "StagePath");
   const auto panel = Picture(root, "ui/rounded").Size(1320, 440).Tint(theme::Night.WithAlpha(0.6f));
+  Picture(panel, "ui/outline").Stretch(-4).Tint(theme::Accent.WithAlpha(0.55f));
   auto& path = *root.With<StagePathDisplayController>();
   auto& viewer = *root.With<StagePathDisplayViewer>();
+  viewer.EnlargeScale = {1.26f, 1.26f, 1};
   path.Viewer = viewer;
   path.Layout = panel;
-  for (const std::string type : {"none", "fire", "toxic", "ice", "wind", "light", "dark"}) {
-    path.Normal.emplace_back("stages/chip_" + type);
-    path.Elite.emplace_back("stages/elite_" + type);
+  for (EType type : AllOf<EType>()) {
+    path.Normal.emplace_back("stages/chip_" + ArtName(type));
+    path.Elite.emplace_back("stages/elite_" + ArtName(type));
   }
 
   Road(panel, RoadStart, ChipX(BossCycleIndex)).Tint(theme::Accent);
