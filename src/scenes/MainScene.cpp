@@ -13,7 +13,11 @@
 #include "game/flow/FadeManager.h"
 #include "game/progress/AlertManager.h"
 #include "scenes/DebugPanel.h"
+#include "scenes/pages/ChestPage.h"
+#include "scenes/pages/CurrencyBar.h"
 #include "scenes/pages/LobbyPages.h"
+#include "scenes/pages/results/ClearPage.h"
+#include "scenes/pages/results/FailedPage.h"
 #include "scenes/popups/QuitPopup.h"
 #include "scenes/stand_ins/Ads.h"
 #include "scenes/widgets/Sky.h"
@@ -40,8 +44,12 @@ void MainScene::Build() {
   AddPopup("QUIT", BuildQuitPopup);
 
   CurrencyBar = AddCanvas("CurrencyBar", FrontCamera, Counters);
+  BuildCurrencyBar(*this);
 
   BuildLobby(*this);
+  BuildChestPage(*this);
+  BuildClearPage(*this);
+  BuildFailedPage(*this);
 
   BuildDebugPanel(*this);
   BuildGameManager();

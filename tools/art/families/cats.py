@@ -3,7 +3,7 @@
 from palette import ACCENT, GOLD_LIGHT, HIGHLIGHT, SKY_TOP, TIERS
 from parts.board_pieces import paw_print
 from parts.cat import head, sitting
-from parts.cat_faces import happy, starry
+from parts.cat_faces import happy, patch, starry, tearful
 from parts.cat_roster import ROSTER, Cat
 from parts.cat_shapes import halo, sparkle
 from svg import Picture, ink, place, polygon, rect, star_points
@@ -26,6 +26,11 @@ def loading_cat(index, tilt, eye, mouth, star_at):
     return picture.add(sitting(picture, cat, tilt, waving=index % 2 == 0), place(*star_at, star, turn=18 * index))
 
 
+def saddened(cat):
+    left, right = (eye if eye is patch else tearful for eye in (cat.left_eye, cat.right_eye))
+    return cat._replace(left_eye=left, right_eye=right, mouth="frown")
+
+
 def spinner():
     steps = [place(0, -57, paw_print(HIGHLIGHT, opacity=1 - i * 0.12), scale=0.34, turn=90) for i in range(7)]
     return Picture(160, 160).add(*(place(80, 80, step, turn=-45 * i) for i, step in enumerate(steps)))
@@ -45,8 +50,9 @@ def icon():
 def pictures():
     for element, cats in ROSTER.items():
         for tier, cat in zip(TIERS, cats):
-            picture = Picture(400, 400)
-            yield f"cats/{element}_{tier}", picture.add(sitting(picture, cat, TILTS[tier]))
+            for suffix, look in (("", cat), ("_sad", saddened(cat))):
+                picture = Picture(400, 400)
+                yield f"cats/{element}_{tier}{suffix}", picture.add(sitting(picture, look, TILTS[tier]))
     for index, frame in enumerate(LOADING_FRAMES):
         yield f"loading/cat_{index}", loading_cat(index, *frame)
     yield "loading/spinner", spinner()

@@ -53,6 +53,13 @@ def wink(iris, side):
     return line("M12-9L-11 3L13 10", width=6)
 
 
+def tearful(iris, side):
+    shape = path("M-13-15Q4-10 17 0C17 23-20 24-13-15Z", INK)
+    tear = inked("M13 10Q23 24 20 30Q13 37 7 30Q4 24 13 10Z", "#9fe0ff", 2.4)
+    lights = circle(-3, -2, 5, WHITE) + circle(6, 7, 2.6, WHITE)
+    return shape + line("M-14-16Q4-9 20 0", width=4.5) + iris_arc("#9fe0ff") + lights + tear
+
+
 def patch(iris, side):
     cover = inked("M-16-11Q0-18 17-11C20 24-19 24-16-11Z", "#3a2a55", 4)
     return line("M0-12L2-55M12 0L41-4", width=4) + cover + sparkle(0, 0, 9)
@@ -63,6 +70,7 @@ FANG = path("M4 39L9 46.5L13 37Z", WHITE, **ink(2))
 OPEN = inked("M-11 38Q-4 40 0 33Q4 40 11 38C11 58-11 58-11 38Z", "#8c1f45", 3.2) + ellipse(0, 48, 6, 3.8, "#ff8fa8")
 MOUTHS = {
     "smile": LIPS,
+    "frown": line("M0 30L0 36M-12 46Q0 29 12 46", width=3.8),
     "fang": FANG + LIPS,
     "fangs": mirrored(0, FANG) + LIPS,
     "open": OPEN + LIPS,

@@ -1,0 +1,44 @@
+#include "rewards/chests/GiftView.h"
+
+#include "rewards/common/RewardItem.h"
+
+namespace glimmora {
+
+void GiftView::SetupCat(Sprite sprite, const std::string& nameKey, const std::string& tierKey, Color tierTextColor,
+                        Color tierFrameColor) {
+  Present(Cat, sprite, nameKey);
+  TierName->SetKey(tierKey);
+  TierNameLabel->Color = tierTextColor;
+  TierTagFrame->Color = tierFrameColor;
+}
+
+void GiftView::SetupCurrency(Sprite sprite, const std::string& nameKey) {
+  Present(Currency, sprite, nameKey);
+  Currency->SetNativeSize();
+}
+
+void GiftView::SetBackLightSprite(Sprite backLight) {
+  BackLight->Sprite = backLight;
+  BackLight->SetNativeSize();
+}
+
+void GiftView::SetCount(int count) { Counter->Text = ToCountString(count); }
+
+void GiftView::ShowDetails(bool shown) {
+  const bool isCat = Cat->Object().IsActiveSelf();
+  RewardName->SetActive(shown);
+  Counter->SetActive(shown);
+  TierTag->SetActive(shown && isCat);
+  BackLight->SetActive(shown && isCat);
+}
+
+void GiftView::Present(Ref<ui::Image> picture, Sprite sprite, const std::string& nameKey) {
+  for (Ref<ui::Image> each : {Cat, Equipment, Currency}) each->SetActive(each == picture);
+  picture->Sprite = sprite;
+  RewardName->SetKey(nameKey);
+  // Off and on again, which restarts the light's own animation.
+  ShowDetails(false);
+  ShowDetails(true);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,85 @@
+#include "rewards/currency/CurrencyDisplay.h"
+
+#include "framework/audio/ZELKAudioManager.h"
+#include "game/debug/TestManager.h"
+#include "game/flow/GameManager.h"
+#include "game/progress/PlayerManager.h"
+#include "rewards/chests/GachaPageManager.h"
+#include "rewards/currency/FlyingCurrency.h"
+
+namespace glimmora {
+
+template <class Token>
+void CurrencyDisplay::Listen(Event<>& redraw, std::initializer_list<Event<>*> changes) {
+  GameManager::OnFinishLoadData.Add(this, &CurrencyDisplay::Initialize);
+  redraw.Add(this, &CurrencyDisplay::UpdateDisplay);
+  for (Event<>* change : changes) change->Add(this, &CurrencyDisplay::DirectUpdate);
+  Token::OnReady.Add(this, &CurrencyDisplay::Snap);
+  Token::OnArrived.Add(this, [this, &redraw](int amount, bool isFirst, bool) {
+    CountUp(amount, isFirst);
+    redraw();
+  });
+}
+
+void CurrencyDisplay::Initialize() {
+  if (!std::exchange(initialized, true)) DirectUpdate();
+}
+
+void CurrencyDisplay::DirectUpdate() {
+  ForceSetValue(Owned());
+  UpdateDisplay();
+}
+
+void CurrencyDisplay::UpdateDisplay() { Digit->Text = std::to_string(Show); }
+
+void CurrencyDisplay::OnEnable() {
+  if (!initialized) return;
+  SetScale(Vec3(1));
+  DirectUpdate();
+}
+
+// Tokens would otherwise fly on over a page that has no counter.
+void CurrencyDisplay::OnDisable() {
+  awaited = 0;
+  for (Node token : std::exchange(tokens, {})) {
+    if (token) token->SetActive(false);
+  }
+}
+
+void CurrencyDisplay::LateUpdate() {
+  if (Show > Owned()) DirectUpdate();
+}
+
+void CurrencyDisplay::Snap(FlyingCurrency& token) {
+  if (!IsRunning()) return;
+  if (awaited++ == 0) tokens.clear();
+  tokens.push_back(token.Object());
+  token.SnapTo(Icon);
+}
+
+void CurrencyDisplay::CountUp(int amount, bool isFirst) {
+  // A direct update since the reward was credited has counted it already.
+  Show = --awaited > 0 ? std::min(SaturatingAdd(Show, amount), Owned()) : Owned();
+  RestartRoutine(pulse, ScaleUp());
+  if (isFirst) ZELKAudioManager::Instance->PlaySFX("GAINMONEY");
+}
+
+Routine CurrencyDisplay::ScaleUp() {
+  co_await Over(0.2f, [this](float t) { SetScale(Lerp(MaxIconScale, Vec3(1), t)); });
+}
+
+void CurrencyDisplay::SetScale(Vec3 scale) { Icon->LocalScale = Digit->Object().LocalScale = scale; }
+
+void StarCurrencyDisplay::Wake() {
+  Listen<FlyingStar>(OnUpdateDisplay, {&GachaPageManager::OnAddStar, &TestManager::OnAddStar});
+}
+
+int StarCurrencyDisplay::Owned() const { return PlayerManager::Star; }
+
+void RubyCurrencyDisplay::Wake() {
+  Listen<FlyingRuby>(OnUpdateDisplay, {&GachaPageManager::OnAddRuby, &TestManager::OnAddRuby});
+}
+
+int RubyCurrencyDisplay::Owned() const { return PlayerManager::Ruby; }
+
+}  // namespace glimmora

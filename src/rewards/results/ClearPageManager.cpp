@@ -1,0 +1,270 @@
+#include "rewards/results/ClearPageManager.h"
+
+#include "engine/render/Screen.h"
+#include "framework/ads/RewardedAdModule.h"
+#include "framework/audio/ZELKAudioManager.h"
+#include "framework/ui/UIEvent.h"
+#include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
+#include "game/progress/AlertManager.h"
+#include "game/progress/PlayerManager.h"
+#include "rewards/chests/GachaPageManager.h"
+
+namespace glimmora {
+namespace {
+
+using enum ClearPageManager::EClearPageState;
+
+constexpr int KeysPerBoss = 3;
+
+ClearPageManager::EClearPageState KindOf(const StagePlayData& stage) {
+  using namespace GlimmoraExtensions;
+  switch (StageNumberToCycleIndex(stage.CurrentStageNumber)) {
+    case EliteCycleIndex: return EliteStage;
+    case BossCycleIndex - 1: return stage.CurrentStageNumber == stage.HighestStageNumber ? NormalStage : RepeatStage;
+    case BossCycleIndex: return BossStage;
+    default: return NormalStage;
+  }
+}
+
+int KeysNeeded() { return DataManager::Balance().GetKeyNeedsToOpenRoyalChest(PlayerManager::RoyalOpenCount); }
+bool IsRoyalChestOwed() { return PlayerManager::RoyalKey >= KeysNeeded(); }
+
+void OpenChest(EChest chest, std::function<void()> then) {
+  BlackBoard::ChestToOpen = chest;
+  GachaPageManager::OnGachaResultConfirmed.Add(std::move(then));
+  UIEvent::OpenPage("GACHA");
+}
+
+// The keys go in the frame in which the gifts come, so the store holds either the one or the other.
+void OpenRoyalChest(std::function<void()> then) {
+  PlayerManager::AddRoyalOpen();
+  OpenChest(EChest::Royal, std::move(then));
+}
+
+void OpenLobby() { UIEvent::OpenPage("MAIN"); }
+
+void ShowFace(RewardCardViewer& card, const RewardContent& content) {
+  if (const auto* currency = std::get_if<ECurrency>(&content.Content)) {
+    card.Setup({*currency, content.Amount});
+  } else if (const auto* cat = std::get_if<ECat>(&content.Content)) {
+    card.Setup(DataManager::Cat().Get(*cat).PortraitSprite, content.Amount, PlayerManager::Deck.IsNew(*cat));
+  } else if (const auto* item = std::get_if<EEquipment>(&content.Content)) {
+    card.SetupEquipment(DataManager::Equipment().Get(*item).Icon, content.Amount, PlayerManager::Deck.IsNew(*item));
+  }
+}
+
+}  // namespace
+
+void ClearPageManager::Initialize() {
+  HomeButton->OnClick.Add(this, [this] {
+    if (TryLeave()) OpenLobby();
+  });
+  for (const auto& button : {RetryButton, NextButton}) {
+    button->OnClick.Add(this, [this] {
+      if (TryLeave()) UIEvent::OpenPage("BATTLE");
+    });
+  }
+  BossButton->OnClick.Add(this, &ClearPageManager::OnClickBossButton);
+  BossClearConfirmButton->OnClick.Add(this, &ClearPageManager::OnClickOpenRewardChest);
+
+  RewardCardViewer::OnClickIndexedCard.Add(this, &ClearPageManager::OnClickCard);
+  RewardCardViewer::OnClickIndexedCardAdButton.Add(this, &ClearPageManager::OnClickCardAdButton);
+  RewardCardViewer::OnEndCardFlip.Add(this, &ClearPageManager::OnFinishCardFlip);
+  RewardedAdModule::OnRewardedAdIsReady.Add(this, &ClearPageManager::UpdateAdButtonState);
+  RoyalChestKeyProgressDisplay::OnFinishDisplayUpdate.Add(this, &ClearPageManager::OnKeyFlyingAnimationFinish);
+  RoyalChestKeyProgressDisplay::OnFinishDisplayUpdate.Add(this, &ClearPageManager::OnAdditionalKeyArrived);
+}
+
+void ClearPageManager::Setup() {
+  Enter();
+  if (!std::exchange(backFromGachaPage, false)) BeginClear();
+  UpdateRoyalChestDisplay();
+  RestartRoutine(waiting, WaitForResultProcessFinish());
+}
+
+void ClearPageManager::BeginClear() {
+  ZELKAudioManager::Instance->PlaySFX(VictoryShortMelody);
+  progress = {};
+  for (const auto& card : Cards) card->ResetCard();
+  ButtonTweener->TweenToStart(false);
+
+  const int clearedStage = PlayerManager::Stage.CurrentStageNumber;
+  pageState = KindOf(PlayerManager::Stage);
+  if (pageState != RepeatStage) {
+    PlayerManager::Stage.SetToNextStage();
+    PlayerManager::Save();
+  }
+
+  SetRewardContents(clearedStage);
+  UpdateButtonUI();
+  UpdateAdButtonState();
+}
+
+void ClearPageManager::SetRewardContents(int clearedStage) {
+  if (pageState == BossStage) {
+    contents.clear();
+    bossClearChest = DrawBossChest().value_or(bossClearChest);
+  } else {
+    contents = pageState == EliteStage ? DealEliteCards() : DealCurrencyCards(clearedStage);
+  }
+}
+
+void ClearPageManager::UpdateButtonUI() {
+  const bool isBoss = pageState == BossStage, isRepeat = pageState == RepeatStage, isPlain = !isBoss && !isRepeat;
+  ThreeCardLayout->SetActive(!isBoss);
+  PickPrompt->SetActive(!isBoss);
+  LargeCardLayout->SetActive(isBoss);
+  BossClearConfirmButton->SetActive(isBoss);
+  ChestCard->AnchoredPosition = {0, 0};
+  ChestCard->LocalRotation = NoRotation;
+  ChestPicture->Sprite = DataManager::Chest().Get(bossClearChest).Sprite;
+
+  SpaceButtons(isRepeat);
+  NextButton->SetActive(isPlain);
+  RetryButton->SetActive(isRepeat);
+  BossButton->SetActive(isRepeat);
+
+  for (const auto& holder : SingleKeyHolders) isPlain ? holder->Show() : holder->Hide();
+  isBoss ? TripleKeyHolder->Show() : TripleKeyHolder->Hide();
+}
+
+void ClearPageManager::UpdateAdButtonState() {
+  for (size_t i = 0; i < contents.size(); ++i) {
+    const bool isOffered = progress.LeastOneCardFlipped && !contents[i].IsTaken();
+    isOffered ? Cards[i]->ShowAdButton(true) : Cards[i]->HideAdButton();
+  }
+}
+
+void ClearPageManager::UpdateRoyalChestDisplay() {
+  RoyalChestDisplay->ResetView(PlayerManager::RoyalKey, KeysNeeded());
+}
+
+void ClearPageManager::OnClickCard(int index) {
+  if (std::exchange(progress.LeastOneCardFlipped, true)) return;
+  PickPrompt->SetActive(false);
+  contents.at(index).Flipped = true;
+  UpdateAdButtonState();
+  RewardNormalCard(index);
+  Cards[index]->FlipCard();
+}
+
+void ClearPageManager::OnFinishCardFlip(int index) {
+  if (!contents.at(index).Flipped) return;
+  for (const auto& card : Cards) {
+    if (card->Index == index) continue;
+    ShowFace(*card, contents[card->Index]);
+    card->FlipCard();
+  }
+  SendCardTokens(index);
+  progress.FlipAnimationEnd = true;
+}
+
+void ClearPageManager::OnClickCardAdButton(int index) {
+  if (!contents.at(index).IsTaken()) ShowAd([this, index] { ClaimCard(index); });
+}
+
+void ClearPageManager::ClaimCard(int index) {
+  RewardContent& content = contents[index];
+  content.AdWatched = true;
+  RewardNormalCard(index);
+  SendCardTokens(index);
+  if (!std::holds_alternative<ECurrency>(content.Content)) {
+    Cards[index]->New->SetActive(false);
+    // A cat's effect came with its crediting.
+    if (!std::holds_alternative<ECat>(content.Content)) Cards[index]->ShowEffect();
+  }
+  UpdateAdButtonState();
+}
+
+void ClearPageManager::RewardNormalCard(int index) {
+  const RewardContent& content = contents[index];
+  Credit(content.Content, content.Amount);
+  ShowFace(*Cards[index], content);
+  if (content.Content == RewardItem(ECurrency::Star)) OnAddStar();
+  if (content.Content == RewardItem(ECurrency::Ruby)) OnAddRuby();
+  if (std::holds_alternative<ECat>(content.Content)) Cards[index]->ShowEffect();
+  AlertManager::Instance->UpdateCatsAndEquipments();
+
+  progress.RoyalKeyProcessFinish = pageState == RepeatStage;
+  if (pageState != RepeatStage) {
+    PlayerManager::UpdateRoyalKey(1);
+    SingleKeyHolders[index]->Snap();
+  }
+  PlayerManager::Save();
+}
+
+void ClearPageManager::SendCardTokens(int index) {
+  if (const auto* currency = std::get_if<ECurrency>(&contents[index].Content)) {
+    SendTokens({*currency, contents[index].Amount}, Cards[index]->CardCenter);
+  }
+}
+
+void ClearPageManager::OnClickOpenRewardChest() {
+  if (std::exchange(progress.LeastOneCardFlipped, true)) return;
+  BossClearConfirmButton->SetActive(false);
+  StartRoutine(FlyChestCard());
+  PlayerManager::UpdateRoyalKey(KeysPerBoss);
+  PlayerManager::Save();
+  TripleKeyHolder->Snap();
+}
+
+Routine ClearPageManager::FlyChestCard() {
+  constexpr float DegreesPerFrame = 6;
+  const AnimationCurve rise{{0, 0, 0, -1}, {1, 1, 5, 0}};
+  co_await Over(1.2f, [&](float t) {
+    ChestCard->AnchoredPosition = {0, Screen::ReferenceSize.y * rise(t)};
+    ChestCard->LocalRotation *= Euler(0, DegreesPerFrame, 0);
+  });
+  progress.FlipAnimationEnd = true;
+}
+
+void ClearPageManager::OnAdditionalKeyArrived() {
+  if (progress.ShownActionButton) RestartRoutine(waiting, WaitForResultProcessFinish());
+}
+
+Routine ClearPageManager::WaitForResultProcessFinish() {
+  co_await Until([this] { return progress.FlipAnimationEnd && progress.RoyalKeyProcessFinish; });
+  co_await NextFrame();
+  // The royal chest waits for whatever its page would cut short.
+  co_await Until([this] { return !IsRoyalChestOwed() || IsAtRest(); });
+  CheckLast();
+}
+
+bool ClearPageManager::IsAtRest() const {
+  return !IsAdShowing() && !RoyalChestDisplay->IsPlaying() && !RoyalChestDisplay->IsGlowing() &&
+         std::ranges::none_of(SingleKeyHolders, &RoyalKeyHolder::IsFlying) &&
+         std::ranges::none_of(Cards, &RewardCardViewer::IsFlipping);
+}
+
+void ClearPageManager::CheckLast() {
+  if (pageState == BossStage) return RewardBossChest();
+  if (IsRoyalChestOwed()) return RewardRoyalChestOnly();
+  ShowActionButtons();
+}
+
+void ClearPageManager::RewardBossChest() {
+  OpenChest(bossClearChest, [] { IsRoyalChestOwed() ? OpenRoyalChest(OpenLobby) : OpenLobby(); });
+}
+
+void ClearPageManager::RewardRoyalChestOnly() {
+  OpenRoyalChest([page = Ref(this)] {
+    page->backFromGachaPage = true;
+    UIEvent::OpenPage("CLEAR");
+  });
+}
+
+void ClearPageManager::ShowActionButtons() {
+  ButtonTweener->TweenForward();
+  progress.ShownActionButton = true;
+}
+
+bool ClearPageManager::TryLeave() { return !IsRoyalChestOwed() && EndVisit(); }
+
+void ClearPageManager::OnClickBossButton() {
+  if (!TryLeave()) return;
+  PlayerManager::Stage.SetToNextStage();
+  UIEvent::OpenPage("BATTLE");
+}
+
+}  // namespace glimmora

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "framework/tween/ZELKTweener.h"
+#include "rewards/results/ClearDraw.h"
+#include "rewards/results/ResultPage.h"
+#include "rewards/results/RewardCardViewer.h"
+#include "rewards/results/RoyalKeyHolder.h"
+
+namespace glimmora {
+
+// The page after a won battle. It advances the stage, deals the rewards and opens the chests that they earn.
+// Whatever is taken is stored before it is animated.
+class ClearPageManager : public ResultPage {
+ public:
+  // A repeat is the stage before a boss, played again after the boss was failed.
+  enum class EClearPageState { NormalStage, EliteStage, BossStage, RepeatStage };
+
+  static inline Event<> OnAddStar, OnAddRuby;
+
+  Ref<ZELKTweener> ButtonTweener;
+  Ref<ui::Button> NextButton, BossButton, BossClearConfirmButton;
+  Node ThreeCardLayout, LargeCardLayout;
+  std::vector<Ref<RewardCardViewer>> Cards;
+  // Shown until a card is picked.
+  Node PickPrompt;
+  Node ChestCard;
+  Ref<ui::Image> ChestPicture;
+  Ref<RoyalChestKeyProgressDisplay> RoyalChestDisplay;
+  std::vector<Ref<RoyalKeyHolder>> SingleKeyHolders;
+  Ref<RoyalKeyHolder> TripleKeyHolder;
+  AudioClip VictoryShortMelody;
+
+  void Initialize() override;
+  void Setup() override;
+
+ private:
+  // How far the present clear has come. It outlasts the detour to a royal chest.
+  struct Progress {
+    // A card was picked, or the boss chest confirmed.
+    bool LeastOneCardFlipped = false;
+    bool FlipAnimationEnd = false;
+    bool RoyalKeyProcessFinish = false;
+    bool ShownActionButton = false;
+  };
+
+  void BeginClear();
+  void SetRewardContents(int clearedStage);
+  void UpdateButtonUI();
+  void UpdateAdButtonState();
+  void UpdateRoyalChestDisplay();
+
+  void OnClickCard(int index);
+  void OnFinishCardFlip(int index);
+  void OnClickCardAdButton(int index);
+  void ClaimCard(int index);
+  void RewardNormalCard(int index);
+  void SendCardTokens(int index);
+
+  void OnClickOpenRewardChest();
+  Routine FlyChestCard();
+
+  void OnKeyFlyingAnimationFinish() { progress.RoyalKeyProcessFinish = true; }
+  void OnAdditionalKeyArrived();
+  Routine WaitForResultProcessFinish();
+  bool IsAtRest() const;
+  void CheckLast();
+  void RewardBossChest();
+  void RewardRoyalChestOnly();
+  void ShowActionButtons();
+
+  // Returns whether a button may leave the page now, and then lets no other.
+  bool TryLeave();
+  void OnClickBossButton();
+
+  EClearPageState pageState = EClearPageState::NormalStage;
+  // One for each card; none after a boss.
+  std::vector<RewardContent> contents;
+  EChest bossClearChest = EChest::Normal;
+  Progress progress;
+  bool backFromGachaPage = false;
+  RoutineHandle waiting;
+};
+
+}  // namespace glimmora

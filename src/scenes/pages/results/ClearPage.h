@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glimmora {
+
+class MainScene;
+
+void BuildClearPage(MainScene& scene);
+
+}  // namespace glimmora
