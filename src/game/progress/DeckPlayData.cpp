@@ -17,6 +17,15 @@ bool DeckPlayData::IsNew(EEquipment equipment) const { return !Contains(ListChec
 bool DeckPlayData::IsSelectedCat(ECat cat) const { return Contains(SelectedCats, cat); }
 bool DeckPlayData::IsSelectedEquipment(EEquipment equipment) const { return Contains(EquippedEquipments, equipment); }
 
+std::optional<ECat> DeckPlayData::GetSelectedCat(EType type) const {
+  const auto cat = std::ranges::find(SelectedCats, type, TypeOf);
+  return cat == SelectedCats.end() ? std::nullopt : std::optional(*cat);
+}
+
+std::optional<EEquipment> DeckPlayData::GetEquipped(int slot) const {
+  return slot < std::ssize(EquippedEquipments) ? std::optional(EquippedEquipments[slot]) : std::nullopt;
+}
+
 void DeckPlayData::ExchangeCat(ECat inCat, ECat outCat) {
   if (!IsSelectedCat(outCat)) return;
   *std::ranges::find(SelectedCats, outCat) = inCat;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "framework/save/JsonFields.h"
@@ -28,6 +29,9 @@ class DeckPlayData : public SavablePlayData {
   bool IsSelectedCat(ECat cat) const;
   bool IsSelectedEquipment(EEquipment equipment) const;
   bool HasAvailableSlot() const { return std::ssize(EquippedEquipments) < AvailableEquipmentSlotCount; }
+  std::optional<ECat> GetSelectedCat(EType type) const;
+  // None for a slot that is empty or not open.
+  std::optional<EEquipment> GetEquipped(int slot) const;
 
   void ExchangeCat(ECat inCat, ECat outCat);
   // The caller makes sure that the item is not equipped already.

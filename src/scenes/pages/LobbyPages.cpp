@@ -9,6 +9,7 @@
 #include "lobby/navigation/NaviManager.h"
 #include "lobby/navigation/PageSlideController.h"
 #include "scenes/MainScene.h"
+#include "scenes/pages/deck/DeckPage.h"
 #include "scenes/pages/lobby/MainPage.h"
 #include "scenes/pages/lobby/NavigationBar.h"
 #include "scenes/popups/settings/SettingsPopups.h"
@@ -74,7 +75,7 @@ void BuildLobby(MainScene& scene) {
   const auto strip = PageStrip(safeArea);
   BuildMainPage(scene, PageOn(strip, "MainPage", 0), views);
   PageOn(strip, "ShopPage", -1);
-  PageOn(strip, "DeckPage", 1);
+  BuildDeckPage(scene, PageOn(strip, "DeckPage", 1), views);
 
   BuildSettings(scene, Fill(safeArea, TopBarColor).Named("TopBar").Dock(side::Top, TopBarHeight));
   const auto bar = NavigationBar(safeArea, scene.Alerts);

@@ -1,0 +1,143 @@
+#include "lobby/deck/LobbyDeckPageManager.h"
+
+#include "framework/ui/UIEvent.h"
+#include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
+#include "game/debug/TestManager.h"
+#include "game/progress/PlayerManager.h"
+#include "lobby/deck/DeckCurrentEquippedDisplay.h"
+#include "lobby/deck/DeckScrollSlider.h"
+#include "lobby/deck/DeckSlotController.h"
+#include "lobby/deck/DeckTabController.h"
+#include "lobby/deck/DeckTypeSlotController.h"
+#include "lobby/main/LobbyMainPageManager.h"
+#include "lobby/popups/ExchangePopup.h"
+#include "lobby/popups/LevelUpPopup.h"
+
+namespace glimmora {
+
+namespace {
+
+template <class T, class Key>
+Ref<T> FindBy(const std::vector<Ref<T>>& all, Key T::*field, Key key) {
+  const auto found = std::ranges::find(all, key, [field](Ref<T> one) { return (*one).*field; });
+  return found == all.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+void LobbyDeckPageManager::Initialize() {
+  const auto opens = [](const char* popup) { return [popup] { UIEvent::OpenPopup(popup); }; };
+  DeckTabController::OnClickDeckTabButton.Add(this, &LobbyDeckPageManager::OnClickDeckTabButton);
+  DeckCatSlotController::OnClickDeckCatSlot.Add(this, &LobbyDeckPageManager::OnClickCatSlot);
+  DeckCatSlotController::OnClickUseButton.Add(this, &LobbyDeckPageManager::OnClickUseCat);
+  DeckCatSlotController::OnClickInfoPopupButton.Add(this, opens("CATINFO"));
+  DeckEquipmentSlotController::OnClickEquipmentSlot.Add(this, &LobbyDeckPageManager::OnClickEquipmentSlot);
+  DeckEquipmentSlotController::OnClickUseEquipmentButton.Add(this, &LobbyDeckPageManager::OnClickUseEquipmentButton);
+  DeckEquipmentSlotController::OnClickEquipmentInfoButton.Add(this, opens("EQUIPINFO"));
+  DeckCurrentEquipmentSlotController::OnClickEquippedEquipmentSlot.Add(
+      this, &LobbyDeckPageManager::OnClickEquippedEquipmentSlot);
+  DeckCurrentEquipmentSlotController::OnClickAddEquipmentSlot.Add(this, opens("ADDEQSLOT"));
+
+  for (Ref<DeckTypeSlotController> row : CatDecks) row->UpdateSkin();
+  DeckTabController::CurrentTab = StartDeckTab;
+
+  for (Event<>* change :
+       {&CatLevelUpPopup::OnCloseLevelUpPopup, &CatExchangePopup::UpdateCatDeckDisplay, &TestManager::OnAddCat}) {
+    change->Add(this, [] { UpdateCatSlots(); });
+  }
+  for (Event<>* change : {&EquipmentLevelUpPopup::OnCloseLevelUpPopup,
+                          &EquipmentExchangePopup::OnFinishEquipmentExchangePopupClose, &TestManager::OnAddEquipment}) {
+    change->Add(this, [] { UpdateEquipmentSlots(); });
+  }
+  LobbyMainPageManager::OnPlayGame.Add(this, &LobbyDeckPageManager::RefreshToCatsTab);
+  LobbyMainPageManager::OnPlayGame.Add(this, &LobbyDeckPageManager::ResetScrollToTop);
+}
+
+void LobbyDeckPageManager::Setup() { RefreshDeckPageTab(DeckTabController::CurrentTab); }
+
+void LobbyDeckPageManager::OnBackButton() { UIEvent::OpenPopup("QUIT"); }
+
+void LobbyDeckPageManager::ResetScrollToTop() { CatScroll->Scroll->SetVerticalPosition(1); }
+
+void LobbyDeckPageManager::OnClickDeckTabButton(EDeckTab tab) {
+  DeckTabController::CurrentTab = tab;
+  RefreshDeckPageTab(tab);
+}
+
+void LobbyDeckPageManager::RefreshDeckPageTab(EDeckTab tab) {
+  (tab == EDeckTab::Cats ? UpdateCatSlots : UpdateEquipmentSlots)();
+  CloseExpand();
+  UpdateTabButtons();
+}
+
+void LobbyDeckPageManager::CloseExpand() {
+  if (const auto slot = std::exchange(CurrentExpandedCatSlot, {})) slot->Shrink(true);
+  if (const auto slot = std::exchange(CurrentExpandedEquipmentSlot, {})) slot->Shrink(true);
+}
+
+void LobbyDeckPageManager::OnClickCatSlot(ECat cat) {
+  if (PlayerManager::Cat.IsKnown(cat)) PlayerManager::Deck.AddChecked(cat);
+  const auto row = FindBy(CatDecks, &DeckTypeSlotController::Type, TypeOf(cat));
+  const auto slot = FindBy(row->Slot, &DeckCatSlotController::TargetCat, cat);
+  slot->HideNew();
+
+  const auto previous = std::exchange(CurrentExpandedCatSlot, {});
+  if (previous) previous->Shrink(false);
+  if (previous != slot) {
+    const TypeDataLibrary& types = DataManager::Type();
+    const float depth =
+        static_cast<float>(types.Get(row->Type).SortingOrder) / static_cast<float>(types.GetTypeLengthExceptNone() - 1);
+    CatScroll->SlideTo(1 - depth, [slot] {
+      slot->Expand();
+      CurrentExpandedCatSlot = slot;
+    });
+  }
+  PlayerManager::Save();
+}
+
+void LobbyDeckPageManager::OnClickEquipmentSlot(EEquipment equipment) {
+  if (PlayerManager::Equipment.IsKnown(equipment)) PlayerManager::Deck.AddChecked(equipment);
+  const auto slot = FindBy(EquipmentDecks, &DeckEquipmentSlotController::TargetEquipment, equipment);
+  slot->HideNew();
+
+  const auto previous = std::exchange(CurrentExpandedEquipmentSlot, {});
+  if (previous) previous->Shrink(false);
+  if (previous != slot) {
+    slot->Expand();
+    CurrentExpandedEquipmentSlot = slot;
+  }
+  PlayerManager::Save();
+}
+
+// The deck never holds two cats of one element.
+void LobbyDeckPageManager::OnClickUseCat(ECat cat) {
+  if (const auto sameElement = PlayerManager::Deck.GetSelectedCat(TypeOf(cat))) {
+    PlayerManager::Deck.ExchangeCat(cat, *sameElement);
+    UpdateCatSlots();
+    PlayerManager::Save();
+  } else {
+    BlackBoard::CatToExchange = cat;
+    UIEvent::OpenPopup("CATCHANGE");
+  }
+}
+
+void LobbyDeckPageManager::OnClickUseEquipmentButton(EEquipment equipment) {
+  if (PlayerManager::Deck.IsSelectedEquipment(equipment)) return;
+  if (PlayerManager::Deck.HasAvailableSlot()) {
+    PlayerManager::Deck.Equip(equipment);
+    UpdateEquipmentSlots();
+    PlayerManager::Save();
+  } else {
+    BlackBoard::EquipmentToExchange = equipment;
+    UIEvent::OpenPopup("EQUIPCHANGE");
+  }
+}
+
+void LobbyDeckPageManager::OnClickEquippedEquipmentSlot(EEquipment equipment) {
+  PlayerManager::Deck.Release(equipment);
+  PlayerManager::Save();
+  UpdateEquipmentSlots();
+}
+
+}  // namespace glimmora

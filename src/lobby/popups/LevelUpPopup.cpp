@@ -1,0 +1,33 @@
+#include "lobby/popups/LevelUpPopup.h"
+
+#include "framework/audio/ZELKAudioManager.h"
+#include "game/progress/AlertManager.h"
+#include "lobby/deck/Collectible.h"
+
+namespace glimmora {
+
+void LevelUpPopup::Initialize() { PortraitTweener->OnTweenForwardArrivedAtOne.Add(this, &LevelUpPopup::PopButton); }
+
+void LevelUpPopup::Celebrate(const Collectible& item) {
+  Portrait->Sprite = item.Picture;
+  NameTag->SetKey(item.NameKey);
+  Level->Text = item.LevelText();
+  New->SetActive(item.IsNew);
+  ButtonTweener->TweenToStart(false);
+  PortraitTweener->TweenRestart();
+  ZELKAudioManager::Instance->PlaySFX(LevelUpAudioClip);
+}
+
+void LevelUpPopup::OnPopupInEnd() { WhileShown(ConfirmButton->OnClick, &LevelUpPopup::Close); }
+
+void LevelUpPopup::OnPopupOutStart() { AlertManager::Instance->ReadAll(); }
+
+void CatLevelUpPopup::Setup() { Celebrate(Collectible::Of(TargetCat)); }
+
+void EquipmentLevelUpPopup::Setup() {
+  const Collectible item = Collectible::Of(TargetEquipment);
+  EquipmentBack->Sprite = item.Back;
+  Celebrate(item);
+}
+
+}  // namespace glimmora

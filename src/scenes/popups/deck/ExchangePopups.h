@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace glimmora {
+
+void BuildCatExchangePopup(Node root);
+void BuildEquipmentExchangePopup(Node root);
+
+}  // namespace glimmora
