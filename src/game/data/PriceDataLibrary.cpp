@@ -33,8 +33,8 @@ Payment DailyShopItemPriceData::GetCatPrice(ETier tier) const {
   return RequiredRow(CatPrices, &CatShopItemPrice::Tier, tier).Price;
 }
 
-Payment ChestShopItemPriceData::GetPrice(EChest chest) const {
-  return RequiredRow(Prices, &ChestPrice::Chest, chest).Price;
+std::optional<Payment> ChestShopItemPriceData::GetPrice(EChest chest) const {
+  return PriceOf(FindRow(Prices, &ChestPrice::Chest, chest));
 }
 
 const CatLevelUpPriceData& PriceDataLibrary::GetCatLevelUp(ETier tier) const {

@@ -91,8 +91,7 @@ struct ChestShopItemPriceData {
   std::vector<ChestPrice> Prices;
   GLIMMORA_FIELDS(Prices);
 
-  // For a chest that is sold.
-  Payment GetPrice(EChest chest) const;
+  std::optional<Payment> GetPrice(EChest chest) const;
 };
 
 struct PriceDataLibrary {

@@ -6,6 +6,10 @@
 #include "game/progress/PlayerManager.h"
 #include "rewards/chests/GachaPageManager.h"
 #include "rewards/currency/FlyingCurrency.h"
+#include "rewards/shop/BuyChestPopup.h"
+#include "rewards/shop/BuyDailyPopup.h"
+#include "rewards/shop/BuyEquipmentSlotPopup.h"
+#include "rewards/shop/BuyStarPopup.h"
 
 namespace glimmora {
 
@@ -71,13 +75,16 @@ Routine CurrencyDisplay::ScaleUp() {
 void CurrencyDisplay::SetScale(Vec3 scale) { Icon->LocalScale = Digit->Object().LocalScale = scale; }
 
 void StarCurrencyDisplay::Wake() {
-  Listen<FlyingStar>(OnUpdateDisplay, {&GachaPageManager::OnAddStar, &TestManager::OnAddStar});
+  Listen<FlyingStar>(OnUpdateDisplay,
+                     {&BuyDailyPopup::OnSpendStar, &GachaPageManager::OnAddStar, &TestManager::OnAddStar});
 }
 
 int StarCurrencyDisplay::Owned() const { return PlayerManager::Star; }
 
 void RubyCurrencyDisplay::Wake() {
-  Listen<FlyingRuby>(OnUpdateDisplay, {&GachaPageManager::OnAddRuby, &TestManager::OnAddRuby});
+  Listen<FlyingRuby>(OnUpdateDisplay,
+                     {&BuyEquipmentSlotPopup::OnSpendRuby, &BuyStarPopup::OnSpendRuby, &BuyChestPopup::OnSpendRuby,
+                      &GachaPageManager::OnAddRuby, &TestManager::OnAddRuby});
 }
 
 int RubyCurrencyDisplay::Owned() const { return PlayerManager::Ruby; }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "framework/localization/ZELKLocalizer.h"
+#include "rewards/common/RewardItem.h"
 #include "rewards/shop/BuyPopup.h"
 #include "rewards/shop/DailyStock.h"
 
@@ -20,7 +21,7 @@ class BuyDailyPopup : public BuyPopup {
   std::optional<Payment> ShowOffer() override;
   void Deliver() override;
 
-  DailyGoods goods;
+  RewardItem goods;
   int amount = 0, slot = 0;
   DailyStock::Edition stock;
 };

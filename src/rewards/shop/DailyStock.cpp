@@ -3,6 +3,7 @@
 #include "framework/time/TimeExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "rewards/common/RewardItem.h"
 
 namespace glimmora {
 namespace {
@@ -10,12 +11,10 @@ namespace {
 using Entry = DailyShopItemSetupData;
 
 Entry DrawItem(int slot) {
-  const int highestStage = PlayerManager::Stage.HighestStageNumber;
   const auto [kind, count] = DataManager::Shop().DailyShopItemRate.Pick();
-  if (kind == EShopItem::Equipment) {
-    return {slot, Entry::EquipmentType, ToString(DataManager::Equipment().PickUnlocked(highestStage)), count};
-  }
-  return {slot, Entry::CatType, ToString(DataManager::Cat().PickUnlocked(TierOf(kind), highestStage)), count};
+  const RewardItem item = PickUnlocked(kind);
+  if (const ECat* cat = std::get_if<ECat>(&item)) return {slot, Entry::CatType, ToString(*cat), count};
+  return {slot, Entry::EquipmentType, ToString(std::get<EEquipment>(item)), count};
 }
 
 Entry DrawFreeItem() {
@@ -28,7 +27,7 @@ Entry DrawFreeItem() {
 
 bool DailyStock::Edition::IsOnSale() const { return number == restocks && PlayerManager::Shop.DailyShopSaveData; }
 
-DailyShopSetupData DailyStock::Draw(DateTime today) {
+DailyShopSetupData DailyStock::CreateShopData(DateTime today) {
   DailyShopSetupData stock{.LastStoredDate = TimeExtensions::DateOf(today)};
   for (int slot = 0; slot < DailyShopSetupData::SlotCount; ++slot) stock.Item.push_back(DrawItem(slot));
   stock.Free = DrawFreeItem();
@@ -39,11 +38,6 @@ void DailyStock::Replace(DailyShopSetupData stock) {
   ++restocks;
   PlayerManager::Shop.SetDailyShopData(std::move(stock));
   PlayerManager::Save();
-}
-
-DailyGoods GoodsOf(const Entry& item) {
-  if (item.ItemType == Entry::CatType) return ParseEnum<ECat>(item.ParseName).value();
-  return ParseEnum<EEquipment>(item.ParseName).value();
 }
 
 Payment RewardOf(const Entry& freeItem) { return {ParseEnum<ECurrency>(freeItem.ParseName).value(), freeItem.Amount}; }

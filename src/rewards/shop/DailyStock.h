@@ -1,13 +1,8 @@
 #pragma once
 
-#include <variant>
-
 #include "game/progress/DailyShopSetupData.h"
 
 namespace glimmora {
-
-// What a daily slot sells copies of.
-using DailyGoods = std::variant<ECat, EEquipment>;
 
 // The daily shop's stock in the player's progress.
 class DailyStock {
@@ -21,7 +16,7 @@ class DailyStock {
     int number = restocks;
   };
 
-  static DailyShopSetupData Draw(DateTime today);
+  static DailyShopSetupData CreateShopData(DateTime today);
   // Saves it in the place of the current one.
   static void Replace(DailyShopSetupData stock);
 
@@ -29,8 +24,7 @@ class DailyStock {
   static inline int restocks = 0;
 };
 
-// The entries of a well-formed stock.
-DailyGoods GoodsOf(const DailyShopItemSetupData& item);
+// For a well-formed stock.
 Payment RewardOf(const DailyShopItemSetupData& freeItem);
 
 }  // namespace glimmora

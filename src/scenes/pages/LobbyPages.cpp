@@ -12,6 +12,7 @@
 #include "scenes/pages/deck/DeckPage.h"
 #include "scenes/pages/lobby/MainPage.h"
 #include "scenes/pages/lobby/NavigationBar.h"
+#include "scenes/pages/shop/ShopPage.h"
 #include "scenes/popups/settings/SettingsPopups.h"
 #include "scenes/widgets/Widgets.h"
 
@@ -74,7 +75,7 @@ void BuildLobby(MainScene& scene) {
   // The main page comes first, so that its planet passes behind the other two.
   const auto strip = PageStrip(safeArea);
   BuildMainPage(scene, PageOn(strip, "MainPage", 0), views);
-  PageOn(strip, "ShopPage", -1);
+  BuildShopPage(scene, PageOn(strip, "ShopPage", -1), views);
   BuildDeckPage(scene, PageOn(strip, "DeckPage", 1), views);
 
   BuildSettings(scene, Fill(safeArea, TopBarColor).Named("TopBar").Dock(side::Top, TopBarHeight));

@@ -1,0 +1,32 @@
+#include "rewards/shop/BuyChestPopup.h"
+
+#include "engine/services/Log.h"
+#include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
+#include "rewards/chests/GachaPageManager.h"
+
+namespace glimmora {
+
+std::optional<Payment> BuyChestPopup::ShowOffer() {
+  chest = BlackBoard::BuyTargetChest;
+  const auto price = DataManager::Price().ChestShopItem.GetPrice(chest);
+  if (!price) {
+    Log::Error("The chest " + ToString(chest) + " has no price.");
+    Close();
+    return {};
+  }
+  const ChestData& data = DataManager::Chest().Get(chest);
+  ChestIcon->Sprite = data.Sprite;
+  ChestIcon->SetNativeSize();
+  Label->SetKey(data.ChestTextKey);
+  return Payment{ECurrency::Ruby, price->Amount};
+}
+
+void BuyChestPopup::Deliver() {
+  OnSpendRuby();
+  BlackBoard::ChestToOpen = chest;
+  GachaPageManager::OnGachaResultConfirmed.Add([] { UIEvent::OpenPage("SHOP"); });
+  UIEvent::OpenPage("GACHA");
+}
+
+}  // namespace glimmora

@@ -1,0 +1,59 @@
+#include "rewards/shop/FreeChestButton.h"
+
+#include "framework/ads/AdSystem.h"
+#include "framework/time/ZELKTimeManager.h"
+#include "game/progress/PlayerManager.h"
+#include "rewards/shop/ShopChests.h"
+
+namespace glimmora {
+
+void FreeChestButton::Wake() {
+  Button->OnClick.Add(this, &FreeChestButton::GetFree);
+  Sign().ShowWait();
+}
+
+void FreeChestButton::OnEnable() { StartRoutine(UpdateStateWhenReady()); }
+void FreeChestButton::OnDisable() { ZELKTimeManager::OnSecondChange.RemoveAll(this); }
+
+Routine FreeChestButton::UpdateStateWhenReady() {
+  co_await Until(AreClockAndProgressReady);
+  UpdateState();
+}
+
+void FreeChestButton::UpdateState() {
+  const DateTime end = PlayerManager::Shop.ChestCoolTime();
+  if (ZELKTimeManager::Now < end) return CoolDownUntil(end);
+  RecoverButton();
+}
+
+void FreeChestButton::CoolDownUntil(DateTime end) {
+  blocked = true;
+  endTime = end;
+  ZELKTimeManager::OnSecondChange.Add(this, &FreeChestButton::UpdateCoolTime);
+  UpdateCoolTime(ZELKTimeManager::Now);
+}
+
+// Unlike the restock's timer, this one shows 00:00 for a second.
+void FreeChestButton::UpdateCoolTime(DateTime now) {
+  if (now > endTime) return RecoverButton();
+  Sign().ShowWait(endTime - now);
+}
+
+void FreeChestButton::RecoverButton() {
+  ZELKTimeManager::OnSecondChange.RemoveAll(this);
+  blocked = false;
+  Sign().ShowOffer();
+}
+
+void FreeChestButton::GetFree() {
+  if (!blocked) AdSystem::Instance->ShowRewardedAd([button = Ref(this)] { button->Reward(); });
+}
+
+void FreeChestButton::Reward() {
+  CoolDownUntil(ZELKTimeManager::Now + ShopCoolDown());
+  PlayerManager::Shop.UpdateChestCoolTime(endTime);
+  PlayerManager::Save();
+  OpenShopChests(EChest::Normal, 1);
+}
+
+}  // namespace glimmora

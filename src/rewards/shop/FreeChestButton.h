@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "rewards/shop/CoolDownSign.h"
+
+namespace glimmora {
+
+// Opens a plain chest for an ad, and then waits out a cool-down.
+class FreeChestButton : public Component {
+ public:
+  Ref<ui::Button> Button;
+  Node AdButtonFrame, CoolTimerFrame;
+  Ref<ui::Label> CoolTimer;
+
+  void GetFree();
+  void Reward();
+  void UpdateState();
+  void UpdateCoolTime(DateTime now);
+  void RecoverButton();
+
+ private:
+  void Wake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Routine UpdateStateWhenReady();
+  void CoolDownUntil(DateTime end);
+  CoolDownSign Sign() const { return {AdButtonFrame, CoolTimerFrame, CoolTimer}; }
+
+  bool blocked = true;
+  DateTime endTime;
+};
+
+}  // namespace glimmora

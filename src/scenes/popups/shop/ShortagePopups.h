@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace glimmora {
+
+void BuildLackOfRubyPopup(Node root);
+void BuildLackOfStarPopup(Node root);
+
+}  // namespace glimmora

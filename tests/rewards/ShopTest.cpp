@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+
+#include "framework/localization/ZELKLocalizationManager.h"
+#include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
+#include "game/progress/PlayerManager.h"
+#include "rewards/chests/ChestDraw.h"
+#include "rewards/shop/BuyChestPopup.h"
+#include "rewards/shop/BuyEquipmentSlotPopup.h"
+#include "rewards/shop/ChestContents.h"
+#include "rewards/shop/LobbyShopPageManager.h"
+#include "support/RewardDrivers.h"
+#include "support/ShopRig.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+int ShownPrice(ShopRig& game) { return std::stoi(game.TextOf(game.Popup() + "/Price")); }
+
+void ExpectShownAndStored(ShopRig& game, int stars, int rubies) {
+  EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(stars));
+  EXPECT_EQ(game.TextOf("RubyCounter"), std::to_string(rubies));
+  EXPECT_EQ(game.Store.GetInt("STAR"), stars);
+  EXPECT_EQ(game.Store.GetInt("RUBY"), rubies);
+}
+
+std::vector<std::string> ShownPackages(ShopRig& game) {
+  std::vector<std::string> shown;
+  for (const auto& product : DataManager::Shop().IAPDB) {
+    if (product.Type == EIAPType::Package && game.IsShown(product.name)) shown.push_back(product.name);
+  }
+  return shown;
+}
+
+TEST(BuyPopups, AStarPackTakesTheLastRubyButNotOneMore) {
+  ShopRig game;
+  const auto& pack = *DataManager::Shop().FixedStarItem.Get("stars_medium");
+  SetWealth(5, pack.Price.Amount - 1);
+  game.Choose("stars_medium", "BUYSTAR");
+  EXPECT_EQ(ShownPrice(game), pack.Price.Amount);
+  EXPECT_EQ(game.TextOf("BUYSTAR/Amount"), Format("X{0}", pack.Reward.Amount));
+  game.Tap("BUYSTAR/Buy");
+  game.AwaitPopup("LACKOFRUBY");
+  game.Answer("OK");
+  ExpectShownAndStored(game, 5, pack.Price.Amount - 1);
+
+  SetWealth(5, pack.Price.Amount);
+  game.Answer("Buy");
+  EXPECT_EQ(game.TextOf("StarCounter"), "5");
+  game.Wait(2);
+  ExpectShownAndStored(game, 5 + pack.Reward.Amount, 0);
+}
+
+TEST(BuyPopups, ACancelAndAPurchaseEachHaveOneSound) {
+  ShopRig game;
+  SetWealth(0, 1000);
+  for (const char* button : {"Close", "Buy"}) {
+    game.Choose("stars_small", "BUYSTAR");
+    game.Answer(button);
+  }
+  EXPECT_EQ(game.Audio.Count("ui/popup_out"), 1);
+  EXPECT_EQ(game.Audio.Count("ui/purchase"), 1);
+}
+
+TEST(BuyPopups, AShowingBuysTheChestThatItShowsOnceAndReturnsToTheShop) {
+  ShopRig game;
+  SetWealth(0, 5000);
+  game.Choose("DiamondChest", "BUYCHEST");
+  const int price = ShownPrice(game);
+  EXPECT_EQ(game.TextOf("DiamondChest/Price"), std::to_string(price));
+  int left = 0;
+  BuyChestPopup::OnSpendRuby.Add([&] { left = PlayerManager::Ruby; });
+
+  BlackBoard::BuyTargetChest = EChest::Legend;
+  game.Tap("BUYCHEST/Buy");
+  game.The<BuyChestPopup>().OnClickBuyButton();
+  EXPECT_EQ(left, 5000 - price);
+  EXPECT_EQ(BlackBoard::ChestToOpen, EChest::Diamond);
+  OpenChest(game);
+  EXPECT_EQ(game.Page(), "SHOP");
+  ExpectShownAndStored(game, PlayerManager::Star, PlayerManager::Ruby);
+}
+
+TEST(BuyPopups, SlotsAreSoldAtTheirOwnPricesUntilThereIsNone) {
+  ShopRig game;
+  SetWealth(0, 1000);
+  int closings = 0, rubies = 1000;
+  BuyEquipmentSlotPopup::OnFinishClosePopup.Add([&] { ++closings; });
+  for (int slot : {2, 3}) {
+    UIEvent::OpenPopup("ADDEQSLOT");
+    EXPECT_EQ(ShownPrice(game), DataManager::Price().EquipmentSlot.GetPrice(slot)->Amount);
+    rubies -= ShownPrice(game);
+    game.Answer("Buy");
+    EXPECT_THAT(game.Store.GetString("Deck"), HasSubstr(Format("\"AvailableEquipmentSlotCount\":{0}", slot + 1)));
+  }
+  EXPECT_EQ(closings, 2);
+  ExpectShownAndStored(game, 0, rubies);
+}
+
+TEST(BuyPopups, AnOfferThatDoesNotExistIsAnErrorAndChangesNothing) {
+  ShopRig game;
+  SetWealth(1000, 1000);
+  PlayerManager::Deck.AvailableEquipmentSlotCount = DeckPlayData::MaxSlotCount;
+  BlackBoard::BuyTargetChest = EChest::Royal;
+  BlackBoard::BuyStarAmount = "moons";
+  for (const auto& [popup, error] : {std::pair{"ADDEQSLOT", "slot 4 has no price"},
+                                     {"BUYCHEST", "Royal has no price"},
+                                     {"BUYSTAR", "Matching [ moons ] ShopItemData not found."},
+                                     {"BUYDAILY", "None Daily Shop Item"}}) {
+    game.ExpectError(error);
+    UIEvent::OpenPopup(popup);
+    game.Wait(0.3);
+    EXPECT_EQ(game.Popup(), "");
+    EXPECT_EQ(game.CountLogged(error), 1);
+  }
+  game.ExpectError("no product moons");
+  game.The<LobbyShopPageManager>().OnSuccessPurchase("moons");
+  EXPECT_EQ(game.Page(), "SHOP");
+  ExpectShownAndStored(game, 1000, 1000);
+}
+
+TEST(ShopPage, AShortageOfStarsLeadsToTheStarPacksAndABattleBackToTheTop) {
+  ShopRig game;
+  game.TapWhenReady("DeckTab");
+  UIEvent::OpenPopup("ADDEQSLOT");
+  UIEvent::OpenPopup("LACKOFSTAR");
+  game.Answer("GoToShop");
+  game.Wait(0.6);
+  EXPECT_EQ(game.Page(), "SHOP");
+  EXPECT_EQ(game.Popup(), "");
+  EXPECT_TRUE(game.CanTap(game.Find("stars_small")));
+
+  game.TapWhenReady("MainTab");
+  game.TapWhenReady("Play");
+  EXPECT_EQ(game.The<LobbyShopPageManager>().ShopScroll->VerticalPosition(), 1);
+}
+
+TEST(ShopPage, ARubyPackIsCreditedOnlyWhenThePurchaseIsConfirmed) {
+  ShopRig game;
+  SetWealth(0, 7);
+  game.Choose("rubies_pile", "TESTPURCHASE");
+  game.Answer("Cancel");
+  ExpectShownAndStored(game, 0, 7);
+
+  game.Choose("rubies_pile", "TESTPURCHASE");
+  game.Answer("Confirm");
+  game.Wait(2);
+  EXPECT_EQ(game.Page(), "SHOP");
+  ExpectShownAndStored(game, 0, 7 + std::stoi(game.TextOf("rubies_pile/Amount").substr(1)));
+}
+
+TEST(Packages, EachOpensItsChestsAndPaysItsRubiesOnceUntilNoneIsLeft) {
+  ShopRig game;
+  const std::tuple<std::string, EChest, int> packages[] = {{"package_legend2", EChest::Legend, 5},
+                                                           {"package_gold", EChest::Gold, 1},
+                                                           {"package_legend1", EChest::Legend, 1},
+                                                           {"package_diamond", EChest::Diamond, 1}};
+  size_t left = std::size(packages);
+  for (const auto& [id, chest, count] : packages) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(ShownPackages(game).size(), 1u);
+    ASSERT_EQ(game.IsShown("ShopList/Expand"), left > 1);
+    if (left > 1) game.Choose("Expand");
+    EXPECT_EQ(ShownPackages(game).size(), left--);
+
+    const auto& shop = DataManager::Shop();
+    const int rubies = PlayerManager::Ruby + shop.GetPackageData(shop.GetIAPData(id)->ChestItem)->RubyAmount;
+    game.Choose(id + "/Buy", "TESTPURCHASE");
+    game.Answer("Confirm");
+    EXPECT_GE(PlayerManager::Ruby, rubies);
+    int owned = 0;
+    for (int opened = 0; opened < count; ++opened) {
+      ASSERT_EQ(game.Page(), "GACHA");
+      EXPECT_EQ(BlackBoard::ChestToOpen, chest);
+      owned = PlayerManager::Ruby;
+      OpenChest(game);
+    }
+    ASSERT_EQ(game.Page(), "SHOP");
+    game.Wait(2);
+    ExpectShownAndStored(game, PlayerManager::Star, owned);
+    EXPECT_THAT(game.Store.GetString("Shop"), HasSubstr(ToString(shop.GetIAPData(id)->ChestItem)));
+  }
+  EXPECT_THAT(ShownPackages(game), IsEmpty());
+  for (const char* part : {"SHOP_LIMITED", "ShopList/Expand", "ShopList/Shrink"}) EXPECT_FALSE(game.IsShown(part));
+}
+
+TEST(Packages, FoldBackToOneAndFollowTheLanguage) {
+  ShopRig game;
+  game.Choose("Expand");
+  const auto prices = [&] {
+    return std::vector{game.TextOf("package_gold/ListPrice"), game.TextOf("package_gold/Price")};
+  };
+  EXPECT_THAT(prices(), ElementsAre("<s>$3.99</s>", "$1.99"));
+  ZELKLocalizationManager::Instance->SetLanguage(ESystemLanguage::Korean);
+  EXPECT_THAT(prices(), ElementsAre("<s>4,400원</s>", "2,200원"));
+
+  game.Choose("Shrink");
+  EXPECT_EQ(ShownPackages(game).size(), 1u);
+  game.Choose("Expand");
+  game.TapWhenReady("MainTab");
+  EnterShop(game);
+  EXPECT_EQ(ShownPackages(game).size(), 1u);
+}
+
+EShopItem KindOf(const RewardItem& item) {
+  if (const auto* cat = std::get_if<ECat>(&item)) return static_cast<EShopItem>(DataManager::Cat().Get(*cat).Tier);
+  if (std::holds_alternative<EEquipment>(item)) return EShopItem::Equipment;
+  return item == RewardItem(ECurrency::Ruby) ? EShopItem::Ruby : EShopItem::Star;
+}
+
+TEST(ChestInfo, TellsWhatTheChestsReallyGive) {
+  ShopRig game;
+  constexpr int Openings = 3000;
+  for (const auto& chest : DataManager::Balance().ChestValues) {
+    SCOPED_TRACE(ToString(chest.ChestType));
+    const auto told = ChestContents::Of(chest, PlayerManager::Stage.CurrentStageNumber);
+    std::map<EShopItem, int> drawn;
+    std::set<int> sizes;
+    int others = 0;
+    for (int opening = 0; opening < Openings; ++opening) {
+      const auto gifts = DrawGifts(chest);
+      sizes.insert(static_cast<int>(gifts.size()));
+      others += static_cast<int>(gifts.size() - told.Sure.size());
+      for (const GiftData& gift : gifts) ++drawn[KindOf(gift.Reward)];
+      for (const auto& sure : told.Sure) --drawn[sure.Kind];
+    }
+    EXPECT_EQ(std::pair(*sizes.begin(), *sizes.rbegin()), std::pair(told.MinGifts, told.MaxGifts));
+    for (const auto& [kind, times] : drawn) {
+      const auto* gift = FindRow(told.Drawn, &ChestContents::Gift::Kind, kind);
+      EXPECT_NEAR(1.0 * times / others, gift ? gift->Chance : 0, 0.025) << ToString(kind);
+    }
+  }
+}
+
+TEST(ChestInfo, OpensAtItsTopWithTheStarsOfThePresentStage) {
+  ShopRig game;
+  game.Choose("ChestInfo", "CHESTINFO");
+  const std::string early = game.TextOf("CHESTINFO/Gold/Star/Drawn");
+  game.Drag("CHESTINFO/List", {0, 900});
+  auto& list = *game.Find("CHESTINFO/List")->Get<ui::ScrollView>();
+  EXPECT_LT(list.VerticalPosition(), 1);
+  game.Answer("Close");
+
+  PlayerManager::Stage.CurrentStageNumber = 30;
+  game.Choose("GoldChest", "BUYCHEST");
+  game.Tap("BUYCHEST/ChestInfo");
+  game.AwaitPopup("CHESTINFO");
+  EXPECT_EQ(list.VerticalPosition(), 1);
+  EXPECT_NE(game.TextOf("CHESTINFO/Gold/Star/Drawn"), early);
+}
+
+}  // namespace
+}  // namespace glimmora
