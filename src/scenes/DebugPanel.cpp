@@ -6,6 +6,7 @@
 #include "framework/ads/HelixAdsRewardedAdModule.h"
 #include "game/debug/TestManager.h"
 #include "lobby/navigation/NaviManager.h"
+#include "rewards/results/RoyalChestKeyProgressDisplay.h"
 #include "scenes/MainScene.h"
 #include "scenes/widgets/ArtNames.h"
 #include "scenes/widgets/Widgets.h"
@@ -120,7 +121,9 @@ void Connect(TestManager& panel, const MainScene& scene) {
   panel.HelixAdsModule = Only<HelixAdsRewardedAdModule>(scene);
   panel.SelectMainTab = [] { NaviManager::Instance->OnClickNaviButton(ENaviTab::Main); };
   panel.AddSkillPoint = [](int, float) {};
-  panel.ShowRoyalKeysAdded = [](int) {};
+  panel.ShowRoyalKeysAdded = [bar = Only<RoyalChestKeyProgressDisplay>(scene)](int count) {
+    if (bar->Object().IsActiveInScene()) bar->AddKey(count);
+  };
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ void TestManager::JumpTime() {
 }
 
 void TestManager::ResetData() {
+  // An open popup would go on offering what the player no longer has.
+  UIEvent::CloseAllPopups();
   PlayerManager::ResetAll();
   PlayerManager::Save();
   OnAddCat();
