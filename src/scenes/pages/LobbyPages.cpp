@@ -25,8 +25,8 @@ constexpr Color TopBarColor = theme::Night.WithAlpha(0.6f);
 // Its pivot crosses half of its width from the first page to the last, so the width sets how far it drifts.
 Widget<PageBackgroundShifter> FarPlanets(Node canvas) {
   const auto background = Group(canvas, "FarPlanets").Size(560, 0);
-  Picture(background, "places/ringed").Size(330, 220).At(-440, 500).Turn(12).Tint(theme::Muted);
-  Picture(background, "places/moon").Size(170).At(480, 400).Tint(theme::Muted);
+  Picture(background, "places/ringed").Size(330, 220).At(-370, 490).Turn(12).Tint(theme::Muted);
+  Picture(background, "places/moon").Size(170).At(420, 420).Tint(theme::Muted);
   return background.With<PageBackgroundShifter>();
 }
 

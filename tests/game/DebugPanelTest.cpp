@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "engine/services/Input.h"
+#include "engine/ui/InputField.h"
+#include "framework/ui/UIEvent.h"
+#include "game/common/BlackBoard.h"
+#include "game/debug/TestManager.h"
+#include "game/progress/PlayerManager.h"
+#include "lobby/navigation/NaviManager.h"
+#include "rewards/results/RoyalChestKeyProgressDisplay.h"
+#include "support/GameRig.h"
+
+namespace glimmora {
+namespace {
+
+void BootWithWindow(GameRig& game, const std::string& handle) {
+  game.Boot({.PlaceholderAds = true, .DebugPanel = true});
+  game.TapWhenReady(handle);
+}
+
+void Enter(GameRig& game, const std::string& field, const std::string& text, const std::string& button) {
+  game.TapWhenReady(field);
+  Input::Type(std::string(16, '\b') + text);
+  game.Step();
+  game.Tap(button);
+}
+
+TEST(DebugPanel, IsGoneFromAnOrdinaryGameAndSoIsItsSwitch) {
+  GameRig game;
+  game.Boot();
+  EXPECT_FALSE(game.IsShown("DebugPanel"));
+  game.Tap("Settings");
+  game.AwaitPopup("SETTINGS");
+  EXPECT_FALSE(game.IsShown("DebugSwitch"));
+}
+
+TEST(DebugPanel, TheSettingsSwitchItOffAndOn) {
+  GameRig game;
+  game.Boot({.DebugPanel = true});
+  game.Tap("Settings");
+  EXPECT_EQ(game.TextOf("DebugSwitch"), "HIDE DEBUG BUTTON");
+  game.TapWhenReady("DebugSwitch");
+  EXPECT_FALSE(game.IsShown("DebugPanel"));
+  EXPECT_EQ(game.TextOf("DebugSwitch"), "SHOW DEBUG BUTTON");
+  game.Tap("DebugSwitch");
+  EXPECT_TRUE(game.IsShown("DebugPanel"));
+}
+
+TEST(DebugPanel, LevelsStopAtTheTestMaximumAndAreSaved) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  game.TapWhenReady("Levels +1");
+  EXPECT_EQ(PlayerManager::Cat.GetRow(ECat::DarkLegendCat)->Status.Level, 2);
+  game.Tap("Levels +1");
+  game.Tap("All max");
+  PlayerManager::Load();
+  EXPECT_EQ(PlayerManager::Deck.AvailableEquipmentSlotCount, 4);
+
+  game.Tap("Levels +1");
+  for (const auto& status : {PlayerManager::Cat.GetRow(ECat::DarkLegendCat)->Status,
+                             PlayerManager::Equipment.GetRow(EEquipment::Dice)->Status}) {
+    EXPECT_TRUE(status.Known);
+    EXPECT_EQ(status.Level, 50);
+    EXPECT_EQ(status.Stack, 1);
+  }
+}
+
+TEST(DebugPanel, JumpsOnlyToAStageThatCanBePlayed) {
+  const std::pair<const char*, int> steps[] = {{" 37 ", 37}, {"", 37},   {"0", 37},
+                                               {"-4", 37},   {"5x", 37}, {"99999999999", StagePlayData::StageLimit}};
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  for (const auto& [text, stage] : steps) {
+    Enter(game, "StageField", text, "Jump to stage");
+    PlayerManager::Load();
+    EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, stage) << text;
+    EXPECT_EQ(PlayerManager::Stage.HighestStageNumber, stage) << text;
+  }
+}
+
+TEST(DebugPanel, JumpsOnlyToATimeOfDay) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  for (const char* text : {"", "12345", "1234567", "240000", "126000", "120060", "12a000", "-10000"}) {
+    Enter(game, "TimeField", text, "Jump to time");
+    EXPECT_EQ(TestManager::Instance->TimeInputField->Text, "ERROR") << text;
+  }
+  Enter(game, "TimeField", "235958", "Jump to time");
+  game.Wait(1.1);
+  EXPECT_EQ(game.TextOf("GameTimer"), "23:59:59");
+}
+
+TEST(DebugPanel, AResetFromTheDeckPageStoresANewPlayerAndEndsOnTheMainTab) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  game.Tap("DeckTab");
+  for (const char* button : {"Stars +10000", "Cats +100", "Settings", "Reset progress"}) game.TapWhenReady(button);
+  EXPECT_EQ(game.Popup(), "");
+  game.StepUntil([&] { return game.Page() == "BRIDGE"; });
+  game.AwaitPage("MAIN");
+  EXPECT_EQ(NaviManager::SelectedTab, ENaviTab::Main);
+
+  PlayerManager::Load();
+  EXPECT_EQ(PlayerManager::Star, 0);
+  EXPECT_FALSE(PlayerManager::Cat.IsKnown(ECat::DarkLegendCat));
+}
+
+TEST(DebugPanel, AForcedOutcomeDoesNothingOutsideABattle) {
+  GameRig game;
+  BootWithWindow(game, "FoldBattle");
+  int outcomes = 0;
+  TestManager::OnForceWin.Add([&] { ++outcomes; });
+  TestManager::OnForceLose.Add([&] { ++outcomes; });
+  for (const char* button : {"Win", "Lose", "Fill skills"}) game.TapWhenReady(button);
+  game.Wait(3);
+  EXPECT_EQ(outcomes, 0);
+  EXPECT_EQ(game.Page(), "MAIN");
+}
+
+TEST(DebugPanel, ABossTestStartsFromTheMainPageOnly) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  game.Tap("ShopTab");
+  game.TapWhenReady("IceBoss");
+  EXPECT_FALSE(BlackBoard::TestBossOnly);
+
+  game.Tap("MainTab");
+  game.Tap("IceBoss");
+  EXPECT_TRUE(BlackBoard::TestBossOnly);
+  EXPECT_EQ(BlackBoard::TestBossType, EType::Ice);
+  EXPECT_EQ(game.Page(), "BRIDGE");
+}
+
+TEST(DebugPanel, AnAddedKeyReachesTheBarOnlyWhileThatIsShown) {
+  GameRig game;
+  BootWithWindow(game, "FoldResult");
+  const auto& bar = game.The<RoyalChestKeyProgressDisplay>();
+  game.TapWhenReady("Key +1");
+  EXPECT_EQ(bar.Current, 0);
+
+  UIEvent::OpenPage("CLEAR");
+  game.Wait(3);
+  game.Tap("Key +1");
+  EXPECT_EQ(PlayerManager::RoyalKey, 2);
+  EXPECT_EQ(bar.Current, 2);
+}
+
+TEST(DebugPanel, ShowsEachNetworksAd) {
+  GameRig game;
+  BootWithWindow(game, "FoldResult");
+  for (const char* button : {"Birch ad", "Alder ad", "Helix ad"}) {
+    game.TapWhenReady(button);
+    game.TapWhenReady("PlaceholderAd/Close");
+  }
+}
+
+}  // namespace
+}  // namespace glimmora
