@@ -1,5 +1,6 @@
 #include "Studio.h"
 #include "game/data/DataManager.h"
+#include "game/debug/TestManager.h"
 #include "game/progress/PlayerManager.h"
 #include "support/GameRig.h"
 
@@ -11,6 +12,7 @@ void OpenDeck(GameRig& game) {
   game.Boot();
   PlayerManager::Stage.HighestStageNumber = 14;
   PlayerManager::UpdateStar(20000);
+  TestManager::OnAddStar();
   const int lastLevel = DataManager::Price().GetCatLevelUp(ETier::Rare).HighestLevel();
   const std::pair<ECat, InventoryItemStatus> cats[] = {
       {ECat::FireNormalCat, {true, 7, 3}},  {ECat::FireRareCat, {true, lastLevel, 12}},

@@ -14,8 +14,8 @@ constexpr float LeftX = -285, RightX = 285;
 constexpr float ColumnWidth = 550, ButtonHeight = 210, ButtonY = 170;
 
 void AddHeader(Node window, InfoPopupViewer& viewer, CardKind kind) {
-  const Card card = BlankCard(window, kind, 470);
-  card.Back.At(side::Top, LeftX, -370);
+  const Card card = BlankCard(window, kind, 300);
+  card.Back.Scale(1.56f).At(side::Top, LeftX, -370);
   viewer.Back = card.Back;
   viewer.Portrait = card.Portrait;
 
@@ -122,7 +122,7 @@ void BuildCatInfoPopup(Node root) {
   popup.Controller = root->Add<CatInfoPopupController>();
   popup.Controller->Viewer = viewer;
 
-  viewer->TypeIcon = Picture(viewer->Back->Object(), "elements/icon_none").Size(130).At(side::TopLeft, 26, -36);
+  viewer->TypeIcon = Picture(viewer->Back->Object(), "elements/icon_none").Size(84).At(side::TopLeft, 16, -22);
   const auto tag = Picture(viewer, "ui/tag").Size(340, 96).At(side::Top, RightX, -220);
   viewer->TierSlot = tag;
   viewer->TierLabel = Label(tag).Named("Tier").Stretch(24, 6, 24, 6);

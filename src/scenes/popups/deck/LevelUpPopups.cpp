@@ -98,8 +98,8 @@ void BuildCatLevelUpPopup(Node root) {
 
 void BuildEquipmentLevelUpPopup(Node root) {
   auto& popup = Popup<EquipmentLevelUpPopup>(root);
-  const Card card = BlankCard(Celebration(popup), CardKind::Equipment, 600);
-  popup.EquipmentBack = card.Back;
+  const Card card = BlankCard(Celebration(popup), CardKind::Equipment, 280);
+  popup.EquipmentBack = card.Back.Scale(2.1f);
   popup.Portrait = card.Portrait;
 }
 

@@ -1,0 +1,338 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Pointer.h"
+#include "game/data/DataManager.h"
+#include "game/debug/TestManager.h"
+#include "game/progress/PlayerManager.h"
+#include "lobby/deck/DeckSlotController.h"
+#include "lobby/deck/LobbyDeckPageManager.h"
+#include "lobby/main/LobbyMainPageManager.h"
+#include "support/GameRig.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using enum ECat;
+using enum EEquipment;
+
+class Deck : public testing::Test {
+ protected:
+  explicit Deck(Vec2 screen = {480, 960}) : game({.ScreenSize = screen}) { game.Boot(); }
+
+  static InventoryItemStatus& StatusOf(ECat cat) { return PlayerManager::Cat.GetRow(cat)->Status; }
+  static InventoryItemStatus& StatusOf(EEquipment item) { return PlayerManager::Equipment.GetRow(item)->Status; }
+  static const LevelUpTable& NormalCatPrices() { return DataManager::Price().GetCatLevelUp(ETier::Normal); }
+
+  void OpenCats() {
+    game.TapWhenReady("DeckTab");
+    game.Wait(0.6);
+  }
+
+  // The player owns the dice besides those equipped.
+  void OpenEquipment(const std::vector<EEquipment>& equipped = {}) {
+    StatusOf(Dice).Known = true;
+    for (EEquipment item : equipped) {
+      StatusOf(item).Known = true;
+      PlayerManager::Deck.Equip(item);
+    }
+    OpenCats();
+    game.Tap("EquipmentTab");
+  }
+
+  void TapSlot(const std::string& slot) {
+    if (!game.CanTap(game.Find(slot + "/Card"))) game.ScrollTo(slot + "/Card");
+    game.Tap(slot + "/Card");
+    game.Wait(0.5);
+  }
+
+  // Expands the slot, taps one of its buttons and waits for the popup, if any.
+  void Choose(const std::string& slot, const std::string& button, const std::string& popup = "") {
+    TapSlot(slot);
+    game.Tap(slot + "/" + button);
+    game.AwaitPopup(popup);
+  }
+
+  void TapAndAwait(const std::string& button, const std::string& popup) {
+    game.TapWhenReady(button);
+    game.AwaitPopup(popup);
+  }
+
+  // Those of the names that are shown below the object.
+  std::string Shown(const std::string& path, const std::vector<std::string>& names) {
+    std::string shown;
+    for (const std::string& name : names) {
+      if (game.IsShown(path + "/" + name)) shown += (shown.empty() ? "" : " ") + name;
+    }
+    return shown;
+  }
+
+  bool IsDeckSaved() { return Store::Get().GetString("Deck") == PlayerManager::Deck.ToText(); }
+  int DeckSounds() { return game.Audio.Count("ui/deck_in_out"); }
+
+  GameRig game;
+};
+
+TEST_F(Deck, ASlotShowsWhatThePlayerHasOfItsCat) {
+  const int need = NormalCatPrices().GetPriceTuple(7).Need;
+  const struct {
+    ECat Cat;
+    InventoryItemStatus Status;
+    std::string Marks, Copies;
+  } cases[] = {
+      {FireNormalCat, {true, 7, need - 1}, "Selected Level Info DECK_IN_USE", Format("{0}/{1}", need - 1, need)},
+      {IceNormalCat, {true, 7, need}, "Selected Level Arrow LevelUp DECK_IN_USE", Format("{0}/{0}", need)},
+      {WindNormalCat, {true, NormalCatPrices().HighestLevel(), 99}, "Selected Level Info DECK_IN_USE", ""},
+      {FireRareCat, {true, 1, 0}, "Level Info Use", "0/2"},
+      {FireEpicCat, {}, "Padlock Info DECK_NOT_FOUND"},
+      {DarkLegendCat, {}, "Padlock UnlockSign Info DECK_NOT_FOUND"}};
+  for (const auto& row : cases) StatusOf(row.Cat) = row.Status;
+  OpenCats();
+
+  for (const auto& row : cases) {
+    const std::string slot = ToString(row.Cat);
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(game.IsShown(slot + "/New"), row.Status.Known);
+    TapSlot(slot);
+    EXPECT_EQ(Shown(slot, {"New", "Selected", "Level", "Padlock", "UnlockSign", "Arrow", "Info", "LevelUp", "Use",
+                           "DECK_IN_USE", "DECK_NOT_FOUND"}),
+              row.Marks);
+    if (row.Status.Known) {
+      EXPECT_EQ(game.TextOf(slot + "/Copies"), row.Copies);
+    }
+    EXPECT_EQ(PlayerManager::Deck.IsNew(row.Cat), !row.Status.Known);
+  }
+  EXPECT_TRUE(IsDeckSaved());
+  EXPECT_EQ(game.Find("WindNormalCat")->Get<DeckSlotViewer>()->Progress->FillAmount, 1);
+  EXPECT_EQ(game.TextOf("DarkLegendCat/Stage"), std::to_string(DataManager::Cat().Get(DarkLegendCat).UnlockStage));
+}
+
+class DeckOnScreen : public Deck, public testing::WithParamInterface<float> {
+ protected:
+  DeckOnScreen() : Deck({480, GetParam()}) {}
+
+  // Its lower edge is the last thing that would be clipped or covered.
+  void ExpectWholeDrawer(const std::string& slot) {
+    TapSlot(slot);
+    const Node drawer = game.Find(slot + "/Drawer");
+    const Vec2 edge = ui::ScreenPointOf(*drawer) - Vec2(0, drawer->Size().y / 2 - 4) * Screen::Scale();
+    EXPECT_EQ(ui::ObjectAt(edge), drawer) << slot;
+    EXPECT_TRUE(game.CanTap(game.Find(slot + "/Info"))) << slot;
+  }
+};
+
+TEST_P(DeckOnScreen, AnExpandedSlotIsWholeAndOverItsNeighbours) {
+  OpenCats();
+  for (EType type : Elements) ExpectWholeDrawer(ToString(type) + "LegendCat");
+  game.Tap("EquipmentTab");
+  for (EEquipment item : AllOf<EEquipment>()) {
+    ExpectWholeDrawer("Items/" + ToString(item));
+    TapSlot("Items/" + ToString(item));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, DeckOnScreen, testing::Values(640, 960, 1100));
+
+TEST_F(Deck, OnlyTheExpandedSlotsButtonsAct) {
+  StatusOf(FireRareCat).Known = true;
+  OpenCats();
+  // It is closed by a tap on itself, or by one on another.
+  for (const std::string tapped : {"FireRareCat", "FireLegendCat"}) {
+    TapSlot("FireRareCat");
+    game.Tap(tapped + "/Card");
+    game.Tap("FireRareCat/Info");
+    game.Tap("FireRareCat/Use");
+    game.Wait(0.5);
+    EXPECT_EQ(game.Popup(), "");
+    EXPECT_FALSE(PlayerManager::Deck.IsSelectedCat(FireRareCat));
+    EXPECT_FALSE(game.IsShown("FireRareCat/Drawer"));
+  }
+  EXPECT_TRUE(game.IsShown("FireLegendCat/Drawer"));
+}
+
+TEST_F(Deck, AChangeOfTabLeavesNoSlotOpenOrHalfOpen) {
+  OpenCats();
+  TapSlot("FireRareCat");
+  game.Tap("FireEpicCat/Card");
+  game.Tap("EquipmentTab");
+  TapSlot("Dice");
+  game.Tap("CatsTab");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("Deck/Drawer"));
+  game.Tap("EquipmentTab");
+  EXPECT_FALSE(game.IsShown("Deck/Drawer"));
+}
+
+TEST_F(Deck, PlayingReturnsToTheTopOfTheCats) {
+  OpenCats();
+  TapSlot("DarkRareCat");
+  game.Tap("EquipmentTab");
+  LobbyMainPageManager::OnPlayGame();
+  EXPECT_TRUE(game.CanTap(game.Find("FireNormalCat/Card")));
+  EXPECT_FALSE(game.IsShown("Items"));
+}
+
+TEST_F(Deck, ACatTakesThePlaceOfItsElementAtOnce) {
+  StatusOf(ToxicRareCat) = {true, 4, 0};
+  OpenCats();
+  Choose("ToxicRareCat", "Info", "CATINFO");
+  EXPECT_EQ(DeckSounds(), 0);
+  TapAndAwait("CATINFO/Use", "CATINFO");
+  EXPECT_THAT(PlayerManager::Deck.SelectedCats, ElementsAre(FireNormalCat, ToxicRareCat, IceNormalCat, WindNormalCat));
+  EXPECT_TRUE(IsDeckSaved());
+  EXPECT_EQ(Shown("CATINFO", {"Use", "DECK_IN_USE"}), "DECK_IN_USE");
+  EXPECT_EQ(game.TextOf("CatBar/Place1"), "Lv.4");
+  EXPECT_EQ(DeckSounds(), 1);
+}
+
+TEST_F(Deck, ACatOfAnotherElementTakesThePlaceThatIsPicked) {
+  StatusOf(DarkNormalCat) = {true, 4, 0};
+  OpenCats();
+  Choose("DarkNormalCat", "Use", "CATCHANGE");
+  TapAndAwait("CATCHANGE/Close", "");
+  EXPECT_FALSE(PlayerManager::Deck.IsSelectedCat(DarkNormalCat));
+
+  TapAndAwait("DarkNormalCat/Info", "CATINFO");
+  TapAndAwait("CATINFO/Use", "CATCHANGE");
+  EXPECT_FALSE(game.IsShown("CATINFO"));
+  TapAndAwait("CATCHANGE/Place1", "");
+  EXPECT_THAT(PlayerManager::Deck.SelectedCats, ElementsAre(FireNormalCat, DarkNormalCat, IceNormalCat, WindNormalCat));
+  EXPECT_TRUE(IsDeckSaved());
+  EXPECT_EQ(game.TextOf("CatBar/Place1"), "Lv.4");
+  EXPECT_EQ(DeckSounds(), 1);
+}
+
+TEST_F(Deck, ItemsFillTheOpenSlotsAndCloseUpWhenOneIsTakenOff) {
+  StatusOf(Dice).Level = 6;
+  OpenEquipment({Gun});
+  for (const std::string emptyOrLocked : {"Place1", "Place3"}) TapAndAwait("EquipmentBar/" + emptyOrLocked, "");
+  Choose("Dice", "Use");
+  EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Gun, Dice));
+  EXPECT_TRUE(IsDeckSaved());
+
+  game.Tap("EquipmentBar/Place0");
+  EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Dice));
+  EXPECT_TRUE(IsDeckSaved());
+  EXPECT_EQ(game.TextOf("EquipmentBar/Place0"), "Lv.6");
+  EXPECT_FALSE(game.IsShown("EquipmentBar/Place1/Level"));
+  EXPECT_EQ(DeckSounds(), 2);
+}
+
+TEST_F(Deck, AnExchangeOfItemsRedrawsTheInfoPopupBelowThePicker) {
+  OpenEquipment({Gun, Battery});
+  Choose("Dice", "Info", "EQUIPINFO");
+  TapAndAwait("EQUIPINFO/Use", "EQUIPCHANGE");
+  TapAndAwait("EQUIPCHANGE/Place0", "EQUIPINFO");
+  EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Dice, Battery));
+  EXPECT_EQ(Shown("EQUIPINFO", {"Use", "DECK_IN_USE"}), "DECK_IN_USE");
+  EXPECT_FALSE(game.IsShown("Gun/Selected"));
+  EXPECT_EQ(DeckSounds(), 1);
+}
+
+TEST_F(Deck, ThePickerIgnoresAnOpenSlotThatIsStillEmpty) {
+  OpenEquipment({Gun, Battery});
+  Choose("Dice", "Use", "EQUIPCHANGE");
+  PlayerManager::Deck.ExpandEquipmentSlot();
+  game.Tap("EQUIPCHANGE/Place2");
+  game.Wait(0.5);
+  EXPECT_EQ(game.Popup(), "EQUIPCHANGE");
+  EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Gun, Battery));
+}
+
+TEST_F(Deck, ASlotBoughtFromThePickerGetsTheItemAndTheLastIsBoughtFromTheBar) {
+  PlayerManager::UpdateRuby(9999);
+  OpenEquipment({Gun, Battery});
+  Choose("Dice", "Use", "EQUIPCHANGE");
+  TapAndAwait("EQUIPCHANGE/Place3", "ADDEQSLOT");
+  TapAndAwait("ADDEQSLOT/Close", "EQUIPCHANGE");
+  TapAndAwait("EQUIPCHANGE/Place2", "ADDEQSLOT");
+  TapAndAwait("ADDEQSLOT/Buy", "");
+  EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Gun, Battery, Dice));
+  EXPECT_TRUE(IsDeckSaved());
+
+  EXPECT_EQ(game.TextOf("EquipmentBar/Place3/Price"),
+            std::to_string(DataManager::Price().EquipmentSlot.GetPrice(3)->Amount));
+  TapAndAwait("EquipmentBar/Place3", "ADDEQSLOT");
+  TapAndAwait("ADDEQSLOT/Buy", "");
+  EXPECT_EQ(Shown("EquipmentBar", {"Plus", "Padlock"}), "");
+}
+
+TEST_F(Deck, ALevelTakesBothTheCopiesAndTheStars) {
+  const LevelUpCost cost = NormalCatPrices().GetPriceTuple(3);
+  const int need = cost.Need, price = cost.Price.Amount;
+  const struct {
+    int Copies, Stars;
+    std::string Popup;
+  } cases[] = {{need, price - 1, "LACKOFSTAR"},
+               {need - 1, price - 1, "LACKOFSTAR"},
+               {need - 1, price, "CATINFO"},
+               {need, price, "CATLVUP"}};
+  OpenCats();
+  Choose("FireNormalCat", "Info", "CATINFO");
+
+  for (const auto& row : cases) {
+    StatusOf(FireNormalCat) = {true, 3, row.Copies};
+    PlayerManager::UpdateStar(row.Stars - PlayerManager::Star);
+    TestManager::OnAddStar();
+    game.TapWhenReady("CATINFO/LevelUp");
+    EXPECT_EQ(game.Popup(), row.Popup);
+    const bool bought = row.Popup == "CATLVUP";
+    EXPECT_EQ(PlayerManager::Star, bought ? 0 : row.Stars);
+    EXPECT_EQ(StatusOf(FireNormalCat).Stack, bought ? 0 : row.Copies);
+    if (row.Popup == "LACKOFSTAR") TapAndAwait("LACKOFSTAR/Close", "CATINFO");
+  }
+  EXPECT_EQ(game.TextOf("StarCounter"), "0");
+  EXPECT_EQ(Store::Get().GetString("Cats"), PlayerManager::Cat.ToText());
+
+  EXPECT_EQ(game.TextOf("CATLVUP/Level"), "Lv.4");
+  TapAndAwait("CATLVUP/Confirm", "CATINFO");
+  for (const std::string view : {"CATINFO", "FireNormalCat", "CatBar/Place0"})
+    EXPECT_EQ(game.TextOf(view + "/Level"), "Lv.4");
+}
+
+TEST_F(Deck, AnItemShowsItsNextValueUntilItsLastLevel) {
+  const int last = DataManager::Price().EquipmentLevelUp.HighestLevel();
+  const EquipmentData& dice = DataManager::Equipment().Get(Dice);
+  StatusOf(Dice) = {true, last - 1, 999};
+  PlayerManager::UpdateStar(1'000'000);
+  OpenEquipment();
+  Choose("Dice", "LevelUp", "EQUIPINFO");
+  EXPECT_EQ(game.TextOf("EQUIPINFO/STAT_EFFECT"), Format("<color=#FFE45C>{0}</color><color=#7EE787> > {1}</color>",
+                                                         dice.GetValueString(last - 1), dice.GetValueString(last)));
+
+  TapAndAwait("EQUIPINFO/LevelUp", "EQUIPLVUP");
+  EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
+  TapAndAwait("EQUIPLVUP/Confirm", "EQUIPINFO");
+  EXPECT_THAT(game.TextOf("EQUIPINFO/STAT_EFFECT"), Not(HasSubstr(" > ")));
+  EXPECT_THAT(game.TextOf("EQUIPINFO/Description"), HasSubstr(dice.GetValueString(last)));
+  EXPECT_EQ(game.TextOf("EQUIPINFO/Copies"), std::to_string(StatusOf(Dice).Stack));
+  EXPECT_EQ(Shown("EQUIPINFO", {"LevelUp", "INFO_MAX_LEVEL", "Arrow", "Use"}), "INFO_MAX_LEVEL Use");
+}
+
+TEST_F(Deck, AnInfoPopupKeepsTheCatThatItOpenedWith) {
+  StatusOf(FireNormalCat).Stack = StatusOf(ToxicNormalCat).Stack = 50;
+  PlayerManager::UpdateStar(9999);
+  OpenCats();
+  Choose("FireNormalCat", "LevelUp", "CATINFO");
+  LobbyDeckPageManager::CurrentExpandedCatSlot = game.Find("ToxicNormalCat")->Get<DeckCatSlotController>();
+  TestManager::OnAddCat();
+  EXPECT_EQ(game.TextOf("CATINFO/Title"), "Ember");
+
+  TapAndAwait("CATINFO/LevelUp", "CATLVUP");
+  EXPECT_EQ(game.TextOf("CATLVUP/Name"), "Ember");
+  EXPECT_EQ(StatusOf(FireNormalCat).Level, 2);
+  EXPECT_EQ(StatusOf(ToxicNormalCat).Level, 1);
+}
+
+TEST_F(Deck, AnUnknownCatCanOnlyBeLookedAt) {
+  OpenCats();
+  Choose("FireEpicCat", "Info", "CATINFO");
+  EXPECT_EQ(Shown("CATINFO", {"Level", "Copies", "LevelUp", "INFO_MAX_LEVEL", "Use", "DECK_IN_USE", "Unknown"}),
+            "Unknown");
+}
+
+}  // namespace
+}  // namespace glimmora
