@@ -1,6 +1,7 @@
 #include "scenes/pages/CurrencyBar.h"
 
 #include "framework/tween/Loops.h"
+#include "lobby/popups/InfoPopup.h"
 #include "rewards/currency/CurrencyDisplay.h"
 #include "rewards/currency/CurrencyUISnapManager.h"
 #include "rewards/currency/FlyingCurrency.h"
@@ -31,8 +32,10 @@ Template TokenOf(const std::string& icon, Color glow) {
 
 void BuildCurrencyBar(MainScene& scene) {
   const auto bar = Group(SafeArea(scene.CurrencyBar), "Counters").Dock(side::Top, 200);
-  Counter<StarCurrencyDisplay>(bar, "currency/star").Named("StarCounter").At(side::Left, 300, 0);
+  const auto stars = Counter<StarCurrencyDisplay>(bar, "currency/star").Named("StarCounter").At(side::Left, 300, 0);
   Counter<RubyCurrencyDisplay>(bar, "currency/ruby").Named("RubyCounter").At(side::Left, 810, 0);
+  CatInfoPopup::OnSpendStar.Add(stars.Get(), &CurrencyDisplay::DirectUpdate);
+  EquipmentInfoPopup::OnSpendStar.Add(stars.Get(), &CurrencyDisplay::DirectUpdate);
 
   const auto tokens = scene.AddCanvas("Tokens", scene.FrontCamera, MainScene::Tokens).With<CurrencyUISnapManager>();
   tokens->FrontCamera = scene.FrontCamera;
