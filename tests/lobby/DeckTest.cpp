@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Pointer.h"
+#include "framework/core/Format.h"
 #include "game/data/DataManager.h"
 #include "game/debug/TestManager.h"
 #include "game/progress/PlayerManager.h"
