@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/ads/AdController.h"
+#include "framework/time/TimeExtensions.h"
 #include "framework/time/ZELKTimeManager.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
@@ -50,12 +51,12 @@ void FailTwoAds(ShopRig& game, const std::string& button) {
 
 TEST(DailyShop, EverySlotSellsItsCopiesOnceAtThePriceShown) {
   ShopRig game;
-  std::set<std::string> types;
-  for (int slot = 0; slot < DailyShopSetupData::SlotCount || types.size() < 2; ++slot) {
-    if (slot == DailyShopSetupData::SlotCount) game.SkipTo(Midnight()), slot = 0;
+  const auto sells = [](const char* type) { return FindRow(Stock().Item, &DailyShopItemSetupData::ItemType, type); };
+  while (!sells("Cat") || !sells("Equipment")) game.SkipTo(Midnight());
+
+  for (int slot = 0; slot < DailyShopSetupData::SlotCount; ++slot) {
     const DailyShopItemSetupData item = Stock().Item[slot];
     SCOPED_TRACE(item.ParseName);
-    types.insert(item.ItemType);
     const std::string card = "Daily" + std::to_string(slot);
     const int price = item.Amount * UnitPriceOf(item), copies = StatusOf(item).Stack;
     EXPECT_EQ(game.TextOf(card + "/Price"), std::to_string(price));
@@ -158,7 +159,7 @@ TEST(DailyFreeItem, TakenWhileItsAdIsStartingIsNotPaidAgain) {
   EXPECT_EQ(FreeCurrency(), Stock().Free.Amount);
 }
 
-TEST(DailyRefresh, RestocksForAWatchedAdAndThenWaitsTenMinutes) {
+TEST(DailyRefresh, RestocksForAWatchedAdAndThenCoolsDown) {
   ShopRig game({}, WithAds);
   game.Choose("DailyFree", "FREEAD");
   game.Answer("Take");
@@ -169,11 +170,11 @@ TEST(DailyRefresh, RestocksForAWatchedAdAndThenWaitsTenMinutes) {
   game.TapWhenReady("Refresh");
   WatchAd(game);
   EXPECT_FALSE(Stock().Free.IsSoldOut);
-  EXPECT_EQ(game.TextOf("Restock/Timer"), "10:00");
+  EXPECT_EQ(game.TextOf("Restock/Timer"), TimeExtensions::ToMinSecTimer(ShopCoolDown()));
   game.The<DailyShopController>().OnClickRefresh();
   EXPECT_FALSE(game.IsShown("PlaceholderAd"));
 
-  const DateTime end = ZELKTimeManager::Now + 10min;
+  const DateTime end = ZELKTimeManager::Now + ShopCoolDown();
   game.SkipTo(end - 1s);
   EXPECT_EQ(game.TextOf("Restock/Timer"), "00:01");
   game.SkipTo(end);
@@ -189,7 +190,7 @@ TEST(FreeChest, OpensForAWatchedAdAndIsBackTheSecondAfterItsTime) {
   BlackBoard::ChestToOpen = EChest::Legend;
   game.TapWhenReady("FreeChest/Watch");
   WatchAd(game);
-  const DateTime end = ZELKTimeManager::Now + 10min;
+  const DateTime end = ZELKTimeManager::Now + ShopCoolDown();
   EXPECT_EQ(BlackBoard::ChestToOpen, EChest::Normal);
   OpenChest(game);
   EXPECT_EQ(game.Page(), "SHOP");

@@ -38,7 +38,9 @@ void DailyShopController::UpdateState() {
   } else {
     SetupNewStore(ZELKTimeManager::Today());
   }
-  CoolDownUntil(PlayerManager::Shop.DailyCoolTime());
+  const DateTime end = PlayerManager::Shop.DailyCoolTime();
+  if (ZELKTimeManager::Now < end) return CoolDownUntil(end);
+  Sign().ShowOffer();
 }
 
 void DailyShopController::LoadStore() { SetupDailyItems(PlayerManager::Shop.DailyShopSaveData.value()); }
@@ -88,6 +90,7 @@ void DailyShopController::UpdateRestTime(DateTime now) {
 void DailyShopController::OnCoolTimeEnd() {
   ZELKTimeManager::OnSecondChange.Remove(this, &DailyShopController::UpdateRestTime);
   Sign().ShowOffer();
+  OnShopNotify();
 }
 
 }  // namespace glimmora

@@ -9,6 +9,9 @@ namespace glimmora {
 // Shows one stock a day, and another for an ad, after which the refresh button cools down.
 class DailyShopController : public Component {
  public:
+  // The refresh button has cooled down.
+  static inline Event<> OnShopNotify;
+
   Ref<DailyShopFreeItemController> DailyAdSlot;
   std::vector<Ref<DailyShopItemController>> DailySlots;
   Ref<ui::Button> RefreshButton;

@@ -7,7 +7,7 @@ namespace glimmora {
 namespace {
 
 Node Stamp(Node card, const std::string& key) {
-  const auto stamp = Picture(card, "ui/tag").Named("SoldOut").Size(360, 104).At(0, 50).Turn(10).Tint(theme::Alarm);
+  const auto stamp = Picture(card, "ui/tag").Named("SoldOut").Size(360, 104).At(0, 66).Turn(10).Tint(theme::Alarm);
   Label(stamp, key).Stretch(24, 6, 24, 6);
   stamp.With<PopIn>()->From = 1.5f;
   return stamp.Hidden();

@@ -21,10 +21,10 @@ struct ContentTile {
 };
 
 ContentTile Content(Node board, float x, const std::string& icon, const std::string& nameKey) {
-  const auto tile = Picture(board, "ui/rounded").Size(310, 290).At(x, 30).Tint(theme::Ink.WithAlpha(0.45f));
-  return {Picture(tile, icon).Size(190).At(0, 44),
-          Label(tile, nameKey).FontSize(theme::SmallText).Size(290, 56).At(0, -108),
-          Text(tile).FontSize(64).Size(280, 76).At(0, -48)};
+  const auto tile = Picture(board, "ui/rounded").Size(310, 304).At(x, 34).Tint(theme::Ink.WithAlpha(0.45f));
+  return {Picture(tile, icon).Size(170).At(0, 60),
+          Label(tile, nameKey).FontSize(theme::SmallText).Size(290, 56).At(0, -114),
+          Text(tile).FontSize(64).Size(280, 76).At(0, -54)};
 }
 
 void Shine(Node board) {

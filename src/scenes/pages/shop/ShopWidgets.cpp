@@ -4,7 +4,7 @@ namespace glimmora {
 namespace {
 
 constexpr size_t CardsPerRow = 3;
-constexpr float CardWidth = (ShopWidth - ShopGap * (CardsPerRow - 1)) / CardsPerRow, CardHeight = 600;
+constexpr float CardWidth = (ShopWidth - ShopGap * (CardsPerRow - 1)) / CardsPerRow, CardHeight = 630;
 
 }  // namespace
 
@@ -21,10 +21,10 @@ CardGrid::Card CardGrid::Add(const std::string& name, const std::string& light) 
   const auto frame = Picture(button, "ui/card").Stretch();
   return {button,
           frame,
-          Rays(frame, light).Size(390).At(0, 50),
-          Group(frame, "Goods").With<ui::Image>().Size(300).At(0, 50),
+          Rays(frame, light).Size(390).At(0, 66),
+          Group(frame, "Goods").With<ui::Image>().Size(300).At(0, 66),
           Label(frame).Named("Name").FontSize(48).Size(CardWidth - 50, 70).At(side::Top, 0, -62),
-          Text(frame).Named("Amount").FontSize(64).Size(CardWidth - 60, 80).At(0, -104)};
+          Text(frame).Named("Amount").FontSize(64).Size(CardWidth - 60, 80).At(0, -118)};
 }
 
 void AsCardFoot(Widget<ui::Button> button) {

@@ -52,7 +52,7 @@ void ChestSection(Node list, const GameTables& tables) {
     const ChestData& data = tables.Chest.Get(chest);
     const auto card = grid.Add(ToString(chest) + "Chest", LightOf(chest));
     ShowGoods(card, data.ChestTextKey, data.Sprite);
-    card.Goods.Size(350).At(0, 30);
+    card.Goods.Size(370).At(0, 36);
     RubyPrice(card, price);
     card.Button.With<ChestBuyButton>()->TargetChest = chest;
   }

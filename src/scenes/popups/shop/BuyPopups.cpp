@@ -46,7 +46,7 @@ void BuildBuyStarPopup(Node root) {
 void BuildBuyDailyPopup(Node root) {
   auto& popup = Popup<BuyDailyPopup>(root);
   const OfferWindow window(root, "BUY_DAILY_TITLE", "lights/blue");
-  popup.Cat = window.Goods(1.15f).At(0, 50);
+  popup.Cat = window.Goods(1.15f);
   popup.Equipment = window.Goods(1);
   popup.Amount = window.Amount();
   popup.Label = window.Name();

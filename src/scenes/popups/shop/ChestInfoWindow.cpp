@@ -64,7 +64,7 @@ void ChestPanel(Node list, const ChestData& chest) {
   const auto contents = ChestContents::Of(DataManager::Balance().GetChestRewardData(chest.Chest),
                                           PlayerManager::Stage.CurrentStageNumber);
   const auto panel = Column(list, 8).Named(ToString(chest.Chest)).Size(PanelWidth, 0);
-  panel->Padding = 36;
+  panel->Padding = 44;
   panel.With<ui::Image>()->Sprite = Sprite("ui/card");
   Heading(panel, chest, contents);
   for (const GiftKind& kind : Kinds) {

@@ -8,12 +8,13 @@ OfferWindow::OfferWindow(Node root, const std::string& titleKey, const std::stri
     : Panel(Window(root, titleKey, {1120, 1200})),
       Showcase(Picture(Panel, "ui/well").Size(980, 640).At(0, 160)),
       Close(CloseCorner(Panel)) {
+  Glow(Showcase, 640, theme::Accent);
   Rays(Showcase, light).Size(640);
   Twinkles(Showcase, {800, 520});
 }
 
 Widget<ui::Image> OfferWindow::Goods(float scale) const {
-  return Group(Showcase, "Goods").With<ui::Image>().Size(400).Scale(scale).At(0, 24);
+  return Group(Showcase, "Goods").With<ui::Image>().Size(400).Scale(scale).At(0, 50);
 }
 
 Widget<ui::Label> OfferWindow::Amount() const {
