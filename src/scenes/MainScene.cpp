@@ -13,6 +13,7 @@
 #include "game/flow/FadeManager.h"
 #include "game/progress/AlertManager.h"
 #include "scenes/DebugPanel.h"
+#include "scenes/pages/BattlePage.h"
 #include "scenes/pages/ChestPage.h"
 #include "scenes/pages/CurrencyBar.h"
 #include "scenes/pages/LobbyPages.h"
@@ -47,6 +48,7 @@ void MainScene::Build() {
   BuildCurrencyBar(*this);
 
   BuildLobby(*this);
+  BuildBattlePage(*this);
   BuildChestPage(*this);
   BuildClearPage(*this);
   BuildFailedPage(*this);

@@ -1,0 +1,78 @@
+#include "battle/board/PuzzleInputController.h"
+
+#include "battle/BattleManager.h"
+#include "battle/Grid.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Input.h"
+#include "engine/ui/Pointer.h"
+#include "game/common/BlackBoard.h"
+
+namespace glimmora {
+
+void PuzzleInputController::Wake() {
+  SetAsSingleton(*this, false);
+  BattleManager::OnResetBattle.Add(this, &PuzzleInputController::ResetValues);
+}
+
+Ref<PuzzleBase> PuzzleInputController::GetRaycastPuzzle(Vec2 screenPoint) const {
+  const Ref<Collider> collider = Physics::Raycast(*InputCamera, screenPoint, layers::Puzzle);
+  return collider ? collider->Object().Get<PuzzleBase>() : nullptr;
+}
+
+void PuzzleInputController::ResetValues() {
+  onEnterPuzzle = isSingleClick = false;
+  keep.reset();
+  inputPosition.reset();
+}
+
+void PuzzleInputController::Update() {
+  const InputFrame& input = Input::Current();
+  if (input.Phase == EPointerPhase::Began) {
+    isTakenByUI = bool(ui::ObjectAt(input.Position));
+    inputPosition.reset();
+  }
+
+  const bool wasAllowed = std::exchange(calcInput, BlackBoard::AllowPuzzleLinkInput());
+  if (calcInput && !isTakenByUI) {
+    Follow(input);
+  } else if (wasAllowed && !calcInput) {
+    ResetValues();
+    AbandonLink();
+  }
+}
+
+// A cancelled touch changes nothing: the next one goes on with its link.
+void PuzzleInputController::Follow(const InputFrame& input) {
+  for (Vec2 point : input.Path) MoveTo(point);
+  if (input.Phase != EPointerPhase::Ended) return;
+  if (isSingleClick) {
+    OnSingleClick();
+  } else if (keep) {
+    OnPressedUp();
+  }
+  ResetValues();
+}
+
+// In steps much shorter than the gap between two pieces, so that no frame rate skips a piece or a gap.
+void PuzzleInputController::MoveTo(Vec2 screenPoint) {
+  constexpr float StepInWorldUnits = 0.15f;
+  const Vec2 from = std::exchange(inputPosition, screenPoint).value_or(screenPoint);
+  const int steps = 1 + FloorTo(glm::distance(from, screenPoint) / (StepInWorldUnits * InputCamera->PixelsPerUnit()));
+  for (int step = 1; step <= steps; ++step) Touch(Lerp(from, screenPoint, static_cast<float>(step) / steps));
+}
+
+// A piece counts only when the pointer comes to it from a gap.
+void PuzzleInputController::Touch(Vec2 screenPoint) {
+  const Ref<PuzzleBase> puzzle = GetRaycastPuzzle(screenPoint);
+  if (onEnterPuzzle) {
+    if (!puzzle) onEnterPuzzle = isSingleClick = false;
+  } else if (puzzle && puzzle->Point() != keep) {
+    isSingleClick = !keep;
+    keep = puzzle->Point();
+    onEnterPuzzle = true;
+    OnRaycastEnterPuzzle(*puzzle);
+  }
+}
+
+}  // namespace glimmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/board/PuzzleBase.h"
+#include "framework/core/ZELKSingleton.h"
+
+namespace glimmora {
+
+class Camera;
+struct InputFrame;
+
+// Turns the pointer into what happens on the board.
+class PuzzleInputController : public ZELKSingleton<PuzzleInputController> {
+ public:
+  static inline Event<PuzzleBase&> OnRaycastEnterPuzzle;
+  // The touch has ended: after a drag, or without leaving its first piece.
+  static inline Event<> OnPressedUp, OnSingleClick;
+  // The board has stopped taking input.
+  static inline Event<> AbandonLink;
+
+  Ref<Camera> InputCamera;
+
+  Ref<PuzzleBase> GetRaycastPuzzle(Vec2 screenPoint) const;
+  void ResetValues();
+
+ private:
+  void Wake() override;
+  void Update() override;
+  void Follow(const InputFrame& input);
+  void MoveTo(Vec2 screenPoint);
+  void Touch(Vec2 screenPoint);
+
+  // The point of the piece last entered in this touch.
+  std::optional<GridPoint> keep;
+  // Where the pointer was last followed to.
+  std::optional<Vec2> inputPosition;
+  bool onEnterPuzzle = false, isSingleClick = false;
+  bool calcInput = false;
+  bool isTakenByUI = false;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+
+namespace glimmora {
+
+// Time stands still exactly while its object is switched on.
+class PausePopup : public Component {
+ public:
+  Ref<ui::Button> OverlayAsButton, CloseButton, HomeButton, ResumeButton;
+
+  void Close() { SetActive(false); }
+  // Neither wins nor loses the stage.
+  void Home();
+
+ private:
+  void Wake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace glimmora

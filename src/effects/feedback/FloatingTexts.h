@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/ui/Label.h"
+#include "framework/core/ReusableObject.h"
+
+namespace glimmora {
+
+// A pooled text that pops, rises and fades. Take one from its class's pool, place it, and call `Setup`.
+class FloatingText : public Component {
+ public:
+  // A child of the text's object.
+  Ref<ui::Label> Text;
+  AnimationCurve PositionCurve = AnimationCurve::EaseOut();
+  AnimationCurve ScaleCurve{{0, 0.5f, 0, 2}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}};
+  float Duration = 1.5f;
+
+  void Hide() { SetActive(false); }
+
+ protected:
+  struct Flight {
+    float SideOffset, Rise;
+    // It rests at the first scale, after a pop to the second.
+    float Scale, PopScale;
+  };
+
+  // The sprite fades with the text.
+  void Launch(Flight flight, Ref<SpriteRenderer> sprite = {});
+  virtual void ReturnToPool() = 0;
+
+ private:
+  void OnDisable() override;
+  Routine Float(Flight flight, Ref<SpriteRenderer> sprite);
+  Routine Pop(Flight flight);
+};
+
+template <class T>
+class PooledFloatingText : public FloatingText {
+ public:
+  static inline ReusableObject<T> Pool;
+
+ private:
+  void ReturnToPool() override { Pool.Push(static_cast<T*>(this)); }
+};
+
+class CriticalText : public PooledFloatingText<CriticalText> {
+ public:
+  void Setup();
+};
+
+class ArrowEffectText : public PooledFloatingText<ArrowEffectText> {
+ public:
+  void Setup();
+};
+
+class PaintEffectText : public PooledFloatingText<PaintEffectText> {
+ public:
+  Ref<SpriteRenderer> Paint;
+
+  void Setup(Color color);
+};
+
+class EnemyDamageText : public PooledFloatingText<EnemyDamageText> {
+ public:
+  Ref<SpriteRenderer> Shield;
+  bool AlwaysHideShield = true;
+
+  void Setup(const std::string& damageText, Color textColor, bool showShield, bool isCritical);
+};
+
+}  // namespace glimmora

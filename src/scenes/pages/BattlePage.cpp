@@ -1,0 +1,60 @@
+#include "scenes/pages/BattlePage.h"
+
+#include "battle/BattleManager.h"
+#include "battle/board/PuzzleBoardManager.h"
+#include "effects/feedback/DamageTextSpawnListener.h"
+#include "scenes/MainScene.h"
+#include "scenes/pages/battle/Announcements.h"
+#include "scenes/pages/battle/Battlefield.h"
+#include "scenes/pages/battle/TopBar.h"
+#include "scenes/templates/battle/EnemyTemplates.h"
+#include "scenes/templates/battle/FeedbackTemplates.h"
+#include "scenes/widgets/Widgets.h"
+
+namespace glimmora {
+namespace {
+
+// The layers of the battle's camera, back to front.
+enum EOrder { Field, Controls, Effects, Announcements };
+
+void BuildEffects(Node layer, BattleManager& battle) {
+  battle.SkillEffectParent = Group(layer, "SkillEffects");
+  battle.TextEffectParent = Group(layer, "TextEffects").Order(100);
+  battle.MeteorDeathEffect = BuildMeteorDeathEffect;
+  battle.MineBombDeathEffect = BuildMineBombDeathEffect;
+
+  auto& damage = layer->Add<DamageTextSpawnListener>();
+  damage.DamageTextTemplate = BuildDamageText;
+  damage.CriticalTextTemplate = BuildCriticalText;
+  damage.TextEffectParent = battle.TextEffectParent;
+  damage.CriticalSoundClip = AudioClip("battle/critical");
+}
+
+void AddSounds(BattleManager& battle) {
+  battle.BattleLoopClip = AudioClip("music/battle");
+  battle.BossTransitionClip = AudioClip("jingles/boss_transition");
+  battle.BossLoopClip = AudioClip("music/boss");
+  battle.EnemyMoveSoundClip = AudioClip("battle/enemy_move");
+  battle.ClearTextEffectSoundClip = AudioClip("battle/clear");
+  battle.EarthquakeSoundClip = AudioClip("battle/earthquake");
+}
+
+}  // namespace
+
+void BuildBattlePage(MainScene& scene) {
+  const Node field = scene.AddLayer("Battlefield", scene.BattleCamera, Field);
+  const Node controls = scene.AddCanvas("BattleControls", scene.BattleCamera, Controls);
+  const Node effects = scene.AddLayer("BattleEffects", scene.BattleCamera, Effects);
+  const Node announcements = scene.AddCanvas("BattleAnnouncements", scene.BattleCamera, Announcements);
+  const Node pause = scene.AddCanvas("BattlePause", scene.FrontCamera, MainScene::Counters);
+  auto& battle =
+      scene.AddPage<BattleManager>("BATTLE", ECameraFlag::Battle, {field, controls, effects, announcements, pause});
+
+  BuildBattlefield(field, scene.BattleCamera, battle);
+  battle.Hud = BuildTopBar(controls, pause);
+  BuildEffects(effects, battle);
+  BuildAnnouncements(announcements, battle, *field->GetAllInChildren<PuzzleBoardManager>().front());
+  AddSounds(battle);
+}
+
+}  // namespace glimmora

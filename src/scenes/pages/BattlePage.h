@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glimmora {
+
+class MainScene;
+
+void BuildBattlePage(MainScene& scene);
+
+}  // namespace glimmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "battle/board/PuzzleBase.h"
+
+namespace glimmora {
+
+class GameRig;
+
+// Plays battles as a decent player would, by the pointer alone: it draws long links through the columns whose enemies
+// are nearest. It draws no random numbers, so a seed fixes its whole run.
+class Bot {
+ public:
+  // Where a point of the board is on the screen.
+  static Vec2 ScreenPointOf(GridPoint boardPoint);
+  // The best move on the board as it is: the pieces of a link, or one special piece to tap. Empty if there is none.
+  static Puzzles ChooseMove();
+
+  // Feeds the pointer for one frame; call it before each.
+  void Act();
+  // Lets go of the screen, and forgets the move that it was making.
+  void Lift();
+  // Plays until the battle is left, and returns the name of the page that follows.
+  std::string PlayBattle(GameRig& game, double mostSeconds = 900);
+
+ private:
+  // The screen points that the finger has yet to visit, one a frame.
+  std::deque<Vec2> stroke;
+  std::optional<Vec2> finger;
+};
+
+}  // namespace glimmora
