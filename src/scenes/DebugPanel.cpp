@@ -1,9 +1,11 @@
 #include "scenes/DebugPanel.h"
 
+#include "battle/BattleManager.h"
 #include "engine/ui/InputField.h"
 #include "framework/ads/AlderAdsRewardedAdModule.h"
 #include "framework/ads/BirchAdsRewardedAdModule.h"
 #include "framework/ads/HelixAdsRewardedAdModule.h"
+#include "game/common/BlackBoard.h"
 #include "game/debug/TestManager.h"
 #include "lobby/navigation/NaviManager.h"
 #include "rewards/results/RoyalChestKeyProgressDisplay.h"
@@ -119,7 +121,10 @@ void Connect(TestManager& panel, const MainScene& scene) {
   panel.BirchAdsModule = Only<BirchAdsRewardedAdModule>(scene);
   panel.AlderAdsModule = Only<AlderAdsRewardedAdModule>(scene);
   panel.HelixAdsModule = Only<HelixAdsRewardedAdModule>(scene);
-  panel.SelectMainTab = [] { NaviManager::Instance->OnClickNaviButton(ENaviTab::Main); };
+  panel.GoToMainTab = [] {
+    if (BlackBoard::IsBattlePage) BattleManager::Instance->Leave("MAIN");
+    NaviManager::Instance->OnClickNaviButton(ENaviTab::Main);
+  };
   panel.AddSkillPoint = [](int, float) {};
   panel.ShowRoyalKeysAdded = [bar = Only<RoyalChestKeyProgressDisplay>(scene)](int count) {
     if (bar->Object().IsActiveInScene()) bar->AddKey(count);

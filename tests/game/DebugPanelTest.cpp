@@ -25,6 +25,11 @@ void Enter(GameRig& game, const std::string& field, const std::string& text, con
   game.Tap(button);
 }
 
+void StartBattle(GameRig& game) {
+  game.TapWhenReady("Play");
+  game.StepUntil(BlackBoard::AllowPuzzleLinkInput, "the player's turn");
+}
+
 TEST(DebugPanel, IsGoneFromAnOrdinaryGameAndSoIsItsSwitch) {
   GameRig game;
   game.Boot();
@@ -103,6 +108,28 @@ TEST(DebugPanel, AResetFromTheDeckPageStoresANewPlayerAndEndsOnTheMainTab) {
   PlayerManager::Load();
   EXPECT_EQ(PlayerManager::Star, 0);
   EXPECT_FALSE(PlayerManager::Cat.IsKnown(ECat::DarkLegendCat));
+}
+
+TEST(DebugPanel, AResetEndsARunningBattle) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  StartBattle(game);
+  game.Tap("Reset progress");
+  game.Wait(2);
+  EXPECT_EQ(game.Page(), "MAIN");
+  EXPECT_FALSE(BlackBoard::IsBattlePage);
+}
+
+TEST(DebugPanel, ForcesALossAndAWin) {
+  GameRig game;
+  BootWithWindow(game, "FoldBattle");
+  StartBattle(game);
+  game.Tap("Lose");
+  game.AwaitPage("FAILED");
+  game.TapWhenReady("Home");
+  StartBattle(game);
+  game.Tap("Win");
+  game.AwaitPage("CLEAR");
 }
 
 TEST(DebugPanel, AForcedOutcomeDoesNothingOutsideABattle) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "battle/BattleManager.h"
 #include "engine/ui/Pointer.h"
 #include "framework/ui/UIEvent.h"
+#include "game/common/BlackBoard.h"
 #include "game/progress/PlayerManager.h"
 #include "lobby/deck/LobbyDeckPageManager.h"
 #include "lobby/main/LobbyMainPageManager.h"
@@ -25,6 +27,8 @@ TEST(MainPage, PlayLeadsToOneBattleHoweverOftenItIsPressed) {
   GameRig game;
   game.Boot();
   EXPECT_EQ(game.Audio.Music, "music/lobby");
+  BlackBoard::IsBuffed = true;
+  BlackBoard::BuffValue = 1.2f;
   int battles = 0;
   UIEvent::OpenPage.Add([&](const std::string& page) { battles += page == "BATTLE"; });
 
@@ -34,6 +38,7 @@ TEST(MainPage, PlayLeadsToOneBattleHoweverOftenItIsPressed) {
   EXPECT_EQ(battles, 0);
   game.Wait(2);
   EXPECT_EQ(battles, 1);
+  EXPECT_EQ(BattleManager::Instance->OneTimeBuff, 1.2f);
   EXPECT_EQ(game.Audio.Count("ui/play"), 1);
 }
 

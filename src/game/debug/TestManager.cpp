@@ -150,7 +150,7 @@ void TestManager::ResetData() {
 
 Routine TestManager::ReturnToMainPage() {
   if (!IsOnMainPage()) {
-    SelectMainTab();
+    GoToMainTab();
     co_await Seconds(TabChangeSeconds);
   }
   BridgePageManager::OnPageSetup.Add([] { UIEvent::OpenPage("MAIN"); });

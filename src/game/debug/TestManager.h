@@ -32,7 +32,8 @@ class TestManager : public Component {
   // What the panel needs of the storeys above it.
   std::function<void(int buttonIndex, float share)> AddSkillPoint;
   std::function<void(int count)> ShowRoyalKeysAdded;
-  std::function<void()> SelectMainTab;
+  // It also ends a battle, which would otherwise go on behind the lobby.
+  std::function<void()> GoToMainTab;
 
   void FoldLobbyButtons() { Fold(LobbyWindow); }
   void FoldBattleButtons() { Fold(BattleWindow); }
