@@ -1,6 +1,19 @@
 #include "support/RewardDrivers.h"
 
+#include "framework/ui/UIEvent.h"
+#include "game/data/DataManager.h"
+#include "game/progress/PlayerManager.h"
+
 namespace glimmora {
+
+std::map<std::string, int> OwnedByName() {
+  std::map<std::string, int> owned{{"STAR", PlayerManager::Star}, {"RUBY", PlayerManager::Ruby}};
+  for (const auto& row : PlayerManager::Cat.Rows) owned[DataManager::Cat().Get(row.Cat).NameTextKey] = row.Status.Stack;
+  for (const auto& row : PlayerManager::Equipment.Rows) {
+    owned[DataManager::Equipment().Get(row.Equipment).EquipmentNameKey] = row.Status.Stack;
+  }
+  return owned;
+}
 
 void RevealChest(GameRig& game) {
   game.AwaitPage("GACHA");
@@ -15,6 +28,24 @@ void RevealChest(GameRig& game) {
 void OpenChest(GameRig& game) {
   RevealChest(game);
   game.TapWhenReady("ChestPage/Confirm");
+}
+
+void ShowResult(GameRig& game, const std::string& page, int stage, int highestStage) {
+  PlayerManager::Stage.CurrentStageNumber = stage;
+  PlayerManager::Stage.HighestStageNumber = std::max(stage, highestStage);
+  UIEvent::OpenPage(page);
+  game.Step();
+}
+
+void FinishClearPage(GameRig& game) {
+  game.AwaitPage("CLEAR");
+  game.TapWhenReady(game.IsShown("ClearPage/OpenChest") ? "ClearPage/OpenChest" : "ClearPage/Card0/Faces");
+  const auto isFinished = [&] {
+    if (game.Page() == "GACHA") OpenChest(game);
+    return game.Page() == "MAIN" || game.CanTap(game.TryFind("ClearPage/Home"));
+  };
+  game.StepUntil(isFinished, "the end of the clear page", 120);
+  game.Wait(0.5);
 }
 
 }  // namespace glimmora

@@ -4,9 +4,18 @@
 
 namespace glimmora {
 
+// The currencies and the copies of every cat and item, by the text keys of their names.
+std::map<std::string, int> OwnedByName();
+
 // From the closed chest to its complete summary.
 void RevealChest(GameRig& game);
 // The same, and confirms it.
 void OpenChest(GameRig& game);
+
+// Opens a result page as the end of that stage's battle would.
+void ShowResult(GameRig& game, const std::string& page, int stage, int highestStage = 0);
+// Takes the clear page's reward and opens every chest that follows. Ends on the page with its buttons in place, or
+// after a boss in the lobby.
+void FinishClearPage(GameRig& game);
 
 }  // namespace glimmora

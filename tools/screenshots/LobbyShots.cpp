@@ -6,11 +6,6 @@
 namespace glimmora {
 namespace {
 
-void SaveEveryWay(Studio& studio, GameRig& game, const std::string& name) {
-  studio.SaveInBothLanguages(name);
-  studio.SaveOnOtherScreens(game, name);
-}
-
 void ShowStage(GameRig& game, int stage) {
   PlayerManager::Stage.CurrentStageNumber = stage;
   UIEvent::OpenPage("MAIN");
@@ -21,7 +16,7 @@ const Scenario mainPage("lobby_main", [](Studio& studio) {
   GameRig game(studio.Options());
   game.Boot();
   game.Wait(0.4);
-  SaveEveryWay(studio, game, "main");
+  studio.SaveEveryWay(game, "main");
 
   PlayerManager::Deck.SelectedCats = {ECat::LightLegendCat, ECat::DarkEpicCat, ECat::IceRareCat, ECat::FireLegendCat};
   ShowStage(game, 28);
@@ -38,7 +33,7 @@ const Scenario tutorial("lobby_tutorial", [](Studio& studio) {
   GameRig game(studio.Options());
   game.Launch();
   game.AwaitPopup("TUTORIAL");
-  SaveEveryWay(studio, game, "tutorial_first");
+  studio.SaveEveryWay(game, "tutorial_first");
 });
 
 const Scenario settings("lobby_settings", [](Studio& studio) {
@@ -46,7 +41,7 @@ const Scenario settings("lobby_settings", [](Studio& studio) {
   game.Boot();
   game.Tap("Settings");
   game.TapWhenReady("SETTINGS/Music");
-  SaveEveryWay(studio, game, "settings");
+  studio.SaveEveryWay(game, "settings");
 
   game.Tap("SETTINGS/Language");
   game.AwaitPopup("LANGUAGE");

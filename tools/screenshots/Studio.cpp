@@ -55,6 +55,11 @@ void Studio::SaveOnOtherScreens(Rig& rig, const std::string& name) {
   resize(ownSize, ownTopInset, ownBottomInset);
 }
 
+void Studio::SaveEveryWay(Rig& rig, const std::string& name) {
+  SaveInBothLanguages(name);
+  SaveOnOtherScreens(rig, name);
+}
+
 std::multimap<std::string, Scenario::Script>& Scenario::All() {
   static std::multimap<std::string, Script> all;
   return all;

@@ -23,6 +23,8 @@ class Studio {
   void SaveInBothLanguages(const std::string& name);
   // `<name>_notch.png`, `<name>_short.png` and `<name>_tablet.png`. It gives the rig its own screen back.
   void SaveOnOtherScreens(Rig& rig, const std::string& name);
+  // Both of the above.
+  void SaveEveryWay(Rig& rig, const std::string& name);
 
  private:
   struct Equipment;

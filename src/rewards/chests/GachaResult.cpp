@@ -25,6 +25,7 @@ void GachaResult::SetAsLegend(bool isLegend) {
 }
 
 Routine GachaResult::RevealLegend() {
+  const Sprite portrait = std::exchange(Cat->Sprite, SilhouetteOf(Cat->Sprite));
   ShowDetails(false);
   co_await Seconds(0.4f);
 
@@ -33,17 +34,18 @@ Routine GachaResult::RevealLegend() {
   Cat->Object().LocalRotation = NoRotation;
   co_await Seconds(0.2f);
 
-  co_await Burst();
+  co_await Burst(portrait);
   OnShowEnd();
 }
 
-Routine GachaResult::Burst() {
+Routine GachaResult::Burst(Sprite portrait) {
   LegendCatGlow->SetEnabled(true);
   co_await Over(0.1f, [this](float t) {
     Cat->Object().LocalScale = Vec3(1 - t);
     LegendCatGlow->Color = Color::White.WithAlpha(t);
   });
 
+  Cat->Sprite = portrait;
   Cat->Color = Color::White;
   co_await Over(0.1f, [this](float t) { Cat->Object().LocalScale = BurstScale * t; });
 

@@ -14,6 +14,8 @@ class GachaResult : public GiftView {
   Ref<ui::Image> LegendCatGlow;
   Ref<GachaFlash> Flash;
   AnimationCurve SpinCurve = AnimationCurve::EaseInOut();
+  // The picture to spin in black: a portrait's aura would blot out its shape.
+  std::function<Sprite(Sprite portrait)> SilhouetteOf = std::identity();
   AudioClip VeilSound, LegendVeilSound;
 
   // Reveals the gift that is set up: a legend as a silhouette that spins and bursts, any other at once.
@@ -21,7 +23,7 @@ class GachaResult : public GiftView {
 
  private:
   Routine RevealLegend();
-  Routine Burst();
+  Routine Burst(Sprite portrait);
 
   RoutineHandle reveal;
 };

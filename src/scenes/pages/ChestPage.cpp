@@ -21,6 +21,20 @@ class OpenChestPicture : public Component {
   }
 };
 
+// Lets a few gifts fill the page as well as many do.
+class SummaryZoom : public Component {
+ public:
+  Ref<GachaPageManager> Page;
+  Node Chest;
+
+ private:
+  void OnEnable() override {
+    const size_t gifts = Page->Gifts().size();
+    Object().LocalScale = Vec3(gifts <= 6 ? 1.3f : 1);
+    Chest->SetActive(gifts <= 3);
+  }
+};
+
 Widget<SceneObject> OpenedChest(Node parent) {
   const auto chest = Group(parent, "OpenChest");
   Glow(chest, 900, theme::Amber.WithAlpha(0.5f));
@@ -68,6 +82,7 @@ void BuildRevealCard(GachaPageManager& page, Node stage) {
   card->VeilSound = AudioClip("rewards/reveal");
   card->LegendVeilSound = AudioClip("rewards/legend_spin");
   card->Flash = page.Flash;
+  card->SilhouetteOf = [](Sprite portrait) { return Sprite(portrait.Name() + "_plain"); };
 
   Rays(card, "lights/white").Size(1700).Tint(theme::Muted.WithAlpha(0.45f));
   card->BackLight = Rays(Group(card, "Light").Scale(2.2f), "lights/normal");
@@ -90,7 +105,8 @@ void BuildRevealCard(GachaPageManager& page, Node stage) {
   card->Counter = Text(card).Named("Count").FontSize(190).Tint(theme::Gold).Size(1200, 220).At(0, -740);
 
   OpenedChest(stage).At(0, -860);
-  Hint(stage, "TAP_TO_CONTINUE").FontSize(theme::ButtonText).At(0, -1220);
+  // Below the count, so that it is hidden with it while a legend cannot be skipped.
+  Hint(card->Counter->Object(), "TAP_TO_CONTINUE").FontSize(theme::ButtonText).At(0, -810);
 }
 
 Ref<GachaResultMiniSlot> SummarySlot(Node row) {
@@ -102,7 +118,7 @@ Ref<GachaResultMiniSlot> SummarySlot(Node row) {
   slot->Cat = Picture(gift, "cats/fire_normal").Size(264);
   slot->Equipment = Picture(gift, "equipment/dice").Size(220);
   slot->Currency = Picture(gift, "currency/star_pile").Scale(0.92f);
-  slot->RewardName = Label(slot).Named("Name").FontSize(theme::SmallText).Size(296, 60).At(0, -108);
+  slot->RewardName = Label(slot).Named("Name").FontSize(theme::SmallText).Size(280, 60).At(0, -108);
   slot->Counter = Text(slot).Named("Count").FontSize(80).Tint(theme::Gold).Size(290, 96).At(0, -180);
   AddTierTag(*slot, Picture(slot, "ui/tag").Size(200, 66).At(side::Top, 0, -8), theme::SmallText);
   slot->New = NewBadge(slot).Scale(0.92f).Turn(-14).At(100, 150);
@@ -110,14 +126,16 @@ Ref<GachaResultMiniSlot> SummarySlot(Node row) {
 }
 
 void BuildSummary(GachaPageManager& page, Node stage) {
-  Rays(stage, "lights/yellow").Size(2500).Tint(Color::White.WithAlpha(0.4f));
+  Rays(stage, "lights/yellow").Size(2500).Tint(theme::Amber.WithAlpha(0.55f)).Additive();
   Confetti(stage);
-  const auto column = Column(stage, 50).At(0, 70);
-  const auto ribbon = Group(column, "Ribbon").Size(1200, 290);
+  const auto ribbon = Group(stage, "Ribbon").At(0, 960);
   TitleRibbon(ribbon, "CHEST_REWARDS", "ui/ribbon_gold").Size(860, 180).Scale(1.35f);
   ribbon.With<PopIn>();
   page.Ribbon = ribbon;
 
+  const auto column = Column(stage, 50).At(0, -90).With<SummaryZoom>();
+  column->Page = page;
+  column->Chest = OpenedChest(column).Size(520);
   for (int i = 0; i < SummaryRows; ++i) {
     const auto row = Row(column, 22).Size(1400, 490);
     page.FinalRows.push_back(row);
@@ -125,7 +143,7 @@ void BuildSummary(GachaPageManager& page, Node stage) {
       page.GachaResultMiniSlots.push_back(SummarySlot(row));
   }
 
-  const auto confirm = TextButton(stage, "OK", Tone::Primary).Named("Confirm").Size(620, 200).At(0, -1120);
+  const auto confirm = Large(TextButton(stage, "OK", Tone::Primary), 620).Named("Confirm").At(0, -1120);
   confirm.With<PopIn>();
   page.ConfirmButton = confirm;
 }

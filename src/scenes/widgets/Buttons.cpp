@@ -55,6 +55,11 @@ Widget<ui::Button> IconTextButton(Node parent, const std::string& icon, const st
   return button;
 }
 
+Widget<ui::Button> Large(Widget<ui::Button> button, float width) {
+  button.Object().GetAllInChildren<ui::Label>().front()->FontSize = theme::TitleText;
+  return button.Size(width, 200);
+}
+
 PriceTag PriceButton(Node parent, const std::string& currencyIcon, Tone tone) {
   const auto button = BlankButton(parent, tone).Named("Buy");
   return {button, BesideIcon(Text(button).Named("Price"), currencyIcon)};

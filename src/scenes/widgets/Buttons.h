@@ -25,6 +25,9 @@ Widget<ui::Button> IconButton(Node parent, const std::string& icon, Tone tone);
 // An icon and, right of it, a text.
 Widget<ui::Button> IconTextButton(Node parent, const std::string& icon, const std::string& key, Tone tone);
 
+// Gives a button with a text the size of those at the foot of a page.
+Widget<ui::Button> Large(Widget<ui::Button> button, float width);
+
 struct PriceTag {
   Widget<ui::Button> Button;
   Widget<ui::Label> Amount;

@@ -53,6 +53,9 @@ def pictures():
             for suffix, look in (("", cat), ("_sad", saddened(cat))):
                 picture = Picture(400, 400)
                 yield f"cats/{element}_{tier}{suffix}", picture.add(sitting(picture, look, TILTS[tier]))
+            if cat.jewel:
+                picture = Picture(400, 400)
+                yield f"cats/{element}_{tier}_plain", picture.add(sitting(picture, cat, TILTS[tier], radiant=False))
     for index, frame in enumerate(LOADING_FRAMES):
         yield f"loading/cat_{index}", loading_cat(index, *frame)
     yield "loading/spinner", spinner()

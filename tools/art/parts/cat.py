@@ -78,10 +78,10 @@ def body(picture, cat, waving):
     return group(*shapes)
 
 
-def sitting(picture, cat, tilt=0, waving=False):
+def sitting(picture, cat, tilt=0, waving=False, radiant=True):
     """The whole cat, in a box of 400."""
     return group(
-        aura(picture, cat.element, 200, 196, 192) if cat.jewel else "",
+        aura(picture, cat.element, 200, 196, 192) if cat.jewel and radiant else "",
         place(200, 390, body(picture, cat, waving)),
         place(200, 170, head(picture, cat), scale=1.4, turn=tilt),
     )

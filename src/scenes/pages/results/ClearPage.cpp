@@ -11,11 +11,12 @@ namespace glimmora {
 namespace {
 
 void BuildHeading(Node frame) {
-  Rays(frame, "lights/yellow").Size(2300).Tint(Color::White.WithAlpha(0.6f)).At(0, 800);
+  Rays(frame, "lights/yellow").Size(2300).Tint(theme::Amber.WithAlpha(0.6f)).Additive().At(0, 800);
+  Confetti(frame);
   const auto title = Group(frame, "Heading").At(0, 1070);
   title.With<PopIn>()->Duration = 0.4f;
+  Twinkles(title, {1400, 460});
   TitleRibbon(title, "STAGE_CLEAR", "ui/ribbon_gold").Size(820, 180).Scale(1.5f);
-  Twinkles(title, {1300, 320});
   DeckCats(frame, Mood::Cheering).At(0, 540);
 }
 
@@ -34,7 +35,7 @@ Ref<RoyalChestKeyProgressDisplay> KeyBar(Node frame) {
   display->CenterOfKey = Picture(display, "currency/key").Size(150).At(-535, 48);
 
   const auto chest = Group(display, "RoyalChest").At(500, 10);
-  display->Light = Picture(chest, "lights/pink").Size(900);
+  display->Light = Picture(chest, "lights/pink").Size(900).Additive();
   display->ChestBackLight = Twinkles(chest, {460, 460});
   StarBurst(display->ChestBackLight->Object(), 460);
   Picture(chest, "chests/royal").Size(310).At(0, 20);
@@ -59,6 +60,7 @@ void BuildCardFront(RewardCardViewer& card) {
   card.Cat = Picture(gift, "cats/fire_normal").Size(320);
   card.Equipment = Picture(gift, "equipment/dice").Size(270);
   card.Amount = Text(front).Named("Amount").FontSize(104).Tint(theme::Gold).Size(340, 120).At(0, -180);
+  TakenMark(front).At(0, -375);
   card.New = NewBadge(front).Turn(-14).At(135, 205);
 }
 
@@ -89,8 +91,7 @@ void BuildChestCard(ClearPageManager& page) {
   Rays(page.LargeCardLayout, "lights/pink").Size(1500).Order(-1);
   page.ChestCard = Group(page.LargeCardLayout, "ChestCard").Order(1);
   Picture(page.ChestCard, "ui/card_front").Scale(1.55f);
-  page.ChestPicture = Picture(page.ChestCard, "chests/gold").Size(520).At(0, 60);
-  Label(page.ChestCard, "BOSS_REWARD").FontSize(theme::TitleText).Tint(theme::Gold).Size(520, 110).At(0, -280);
+  page.ChestPicture = Picture(page.ChestCard, "chests/gold").Size(540).At(0, 30);
   Twinkles(page.ChestCard, {620, 800});
 
   const auto holder = KeyHolder(page, page.LargeCardLayout, "currency/key_triple", 280).At(0, 425).Order(1);
@@ -100,9 +101,9 @@ void BuildChestCard(ClearPageManager& page) {
 
 void BuildButtons(ClearPageManager& page, Node frame) {
   const auto row = ResultButtons(page, frame);
-  page.RetryButton = IconTextButton(row, "icons/retry", "RETRY", Tone::Info).Named("Retry").Size(460, 200);
-  page.NextButton = IconTextButton(row, "icons/next", "NEXT_STAGE", Tone::Primary).Named("Next").Size(640, 200);
-  page.BossButton = IconTextButton(row, "icons/boss", "BOSS_STAGE", Tone::Danger).Named("Boss").Size(460, 200);
+  page.RetryButton = Large(IconTextButton(row, "icons/retry", "RETRY", Tone::Info), 460).Named("Retry");
+  page.NextButton = Large(IconTextButton(row, "icons/next", "NEXT_STAGE", Tone::Primary), 640).Named("Next");
+  page.BossButton = Large(IconTextButton(row, "icons/boss", "BOSS_STAGE", Tone::Danger), 460).Named("Boss");
 
   const auto slide = row.With<UIPositionTween>();
   slide->Start = row.Object().AnchoredPosition;
@@ -116,7 +117,7 @@ void BuildButtons(ClearPageManager& page, Node frame) {
       Label(frame, "PICK_A_CARD").FontSize(110).Tint(theme::Highlight).Size(1200, 150).At(side::Bottom, 0, 380);
   Beckon(page.PickPrompt);
   page.BossClearConfirmButton =
-      TextButton(frame, "OPEN_CHEST", Tone::Primary).Named("OpenChest").Size(680, 200).At(side::Bottom, 0, 360);
+      Large(TextButton(frame, "OPEN_CHEST", Tone::Primary), 680).Named("OpenChest").At(side::Bottom, 0, 360);
   Beckon(page.BossClearConfirmButton->Object());
 }
 
@@ -129,7 +130,6 @@ void BuildClearPage(MainScene& scene) {
 
   const auto frame = ResultFrame(canvas, theme::Accent.WithAlpha(0.12f));
   BuildHeading(frame);
-  Confetti(frame);
   const auto rewards = Group(frame, "Rewards").Stretch().Order(1);
   page.RoyalChestDisplay = KeyBar(rewards);
 

@@ -12,8 +12,8 @@ namespace {
 void BuildHeading(Node frame) {
   Glow(frame, 2200, theme::Sky.WithAlpha(0.2f)).At(0, 650);
   Particles(frame, {.Picture = Sprite("effects/streak"),
-                    .Palette = {theme::Sky.WithAlpha(0.5f), theme::Muted.WithAlpha(0.3f)},
-                    .Rate = 60,
+                    .Palette = {theme::Sky.WithAlpha(0.8f), theme::Muted.WithAlpha(0.5f)},
+                    .Rate = 110,
                     .Loop = true,
                     .PlayOnEnable = true,
                     .Area = {2400, 2600},
@@ -39,8 +39,10 @@ Widget<SceneObject> AddCard(FailedPageManager::AdCard& card, Node slot, const st
   card.Card = Group(slot, "Card");
   const auto face = Group(card.Card, "Face");
   Picture(face, "ui/card_front").Scale(1.45f);
-  Label(face, titleKey).Size(460, 90).FontSize(theme::ButtonText).At(0, 290);
+  const auto tag = Picture(face, "ui/tag").Size(440, 112).Tint(theme::Accent).At(0, 385);
+  Label(tag, titleKey).FontSize(theme::ButtonText).Stretch(24, 4, 24, 4);
 
+  TakenMark(card.Card).At(0, -520);
   const auto button = AdButton(card.Card).Size(440, 170).At(0, -520);
   card.AdWatchButton = button;
   card.AdWatchButtonIcon = button.Object().GetAllInChildren<ui::Image>().back();
@@ -48,17 +50,16 @@ Widget<SceneObject> AddCard(FailedPageManager::AdCard& card, Node slot, const st
 }
 
 Widget<ui::Label> CardAmount(Node face) {
-  return Text(face).Named("Amount").FontSize(116).Tint(theme::Gold).Size(470, 140).At(0, -260);
+  return Text(face).Named("Amount").FontSize(116).Tint(theme::Gold).Size(450, 140).At(0, -240);
 }
 
 void BuildBuffCard(FailedPageManager& page, Node row) {
   const auto slot = CardSlot(row, "BuffCard");
   const auto light = Rays(slot, "lights/pink").Size(1400);
   page.BuffDisplay = AddCard(page.BuffCard, slot, "BUFF_CARD");
-  Picture(page.BuffDisplay, "battle/buff").Size(340).At(0, 30);
+  Picture(page.BuffDisplay, "battle/buff").Size(380).At(0, 60);
   page.BuffValueLabel = CardAmount(page.BuffDisplay);
-  const auto note = Label(slot, "BUFF_READY").Tint(theme::Mint).Size(580, 150).Wrap().At(0, -520);
-  page.BuffVFX = {light, note, StarBurst(slot, 600), Twinkles(slot, {580, 800})};
+  page.BuffVFX = {light, StarBurst(slot, 600), Twinkles(slot, {580, 800})};
   page.BuffCardFlipSound = AudioClip("rewards/buff_spin");
   page.BuffSoundClip = AudioClip("rewards/buff");
 }
@@ -66,7 +67,7 @@ void BuildBuffCard(FailedPageManager& page, Node row) {
 void BuildStarCard(FailedPageManager& page, Node row) {
   page.StarSlot = CardSlot(row, "StarCard");
   const auto face = AddCard(page.StarCard, page.StarSlot, "STAR");
-  page.StarCardCenter = Picture(face, "currency/star_pile").Size(400).At(0, 30);
+  page.StarCardCenter = Picture(face, "currency/star_pile").Size(430).At(0, 60);
   page.RewardAmountLabel = CardAmount(face);
 }
 
@@ -80,14 +81,14 @@ void BuildFailedPage(MainScene& scene) {
   const auto frame = ResultFrame(canvas, theme::Night.WithAlpha(0.62f));
   BuildHeading(frame);
 
-  const auto cards = Row(frame, 70).Named("Cards").At(0, -130);
+  const auto cards = Row(frame, 70).Named("Cards").At(0, -170);
   BuildBuffCard(page, cards);
   BuildStarCard(page, cards);
 
   const auto row = ResultButtons(page, frame);
   page.PrevStageButton =
-      IconTextButton(row, "icons/previous", "PREVIOUS_STAGE", Tone::Info).Named("Previous").Size(500, 200);
-  page.RetryButton = IconTextButton(row, "icons/retry", "RETRY", Tone::Primary).Named("Retry").Size(480, 200);
+      Large(IconTextButton(row, "icons/previous", "PREVIOUS_STAGE", Tone::Info), 520).Named("Previous");
+  page.RetryButton = Large(IconTextButton(row, "icons/retry", "RETRY", Tone::Primary), 460).Named("Retry");
 }
 
 }  // namespace glimmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "scenes/widgets/Widget.h"
 
@@ -15,6 +16,8 @@ Widget<SceneObject> ResultFrame(Node canvas, Color shade);
 Widget<ui::LayoutGroup> ResultButtons(ResultPage& page, Node frame);
 
 Widget<ui::Button> AdButton(Node parent);
+// Goes behind an ad button, and is seen once that is gone.
+Widget<ui::Image> TakenMark(Node parent);
 
 enum class Mood { Cheering, Sad };
 // The player's four cats side by side, standing on the group's position.

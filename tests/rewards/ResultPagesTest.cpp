@@ -1,0 +1,286 @@
+#include <gmock/gmock.h>
+
+#include "framework/ads/AdSystem.h"
+#include "framework/core/Format.h"
+#include "framework/ui/UIEvent.h"
+#include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
+#include "game/progress/PlayerManager.h"
+#include "rewards/results/ClearPageManager.h"
+#include "rewards/results/FailedPageManager.h"
+#include "support/RewardDrivers.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+
+class ResultPages : public testing::Test {
+ protected:
+  ResultPages() {
+    game.Boot({.PlaceholderAds = true});
+    game.StepUntil([] { return AdSystem::Instance->IsRewardedAdReady(); });
+    UIEvent::OpenPage.Add([this](const std::string& page) { opened.push_back(page); });
+  }
+
+  void FinishAd() {
+    game.StepUntil([&] { return game.IsShown("AdCanvas/Done"); });
+    game.TapWhenReady("AdCanvas/Close");
+  }
+  void WatchAd(const std::string& button) {
+    game.TapWhenReady(button);
+    FinishAd();
+  }
+  void SkipAd(const std::string& button) {
+    game.TapWhenReady(button);
+    game.TapWhenReady("AdCanvas/Close");
+  }
+
+  GameRig game;
+  std::vector<std::string> opened;
+};
+
+class ClearPage : public ResultPages {
+ protected:
+  static int KeysNeeded() { return DataManager::Balance().GetKeyNeedsToOpenRoyalChest(PlayerManager::RoyalOpenCount); }
+  static void HoldKeys(int count) { PlayerManager::UpdateRoyalKey(count - PlayerManager::RoyalKey); }
+  ClearPageManager& Page() const { return game.The<ClearPageManager>(); }
+
+  // Adds what the card's face shows.
+  void AddCard(std::map<std::string, int>& owned, int index) const {
+    const RewardCardViewer& card = *Page().Cards[index];
+    std::string name = card.Star->IsActiveInScene() ? "STAR" : card.Ruby->IsActiveInScene() ? "RUBY" : "";
+    for (const CatData& cat : DataManager::Cat().DB) {
+      if (card.Cat->IsRunning() && card.Cat->Sprite == cat.PortraitSprite) name = cat.NameTextKey;
+    }
+    for (const EquipmentData& item : DataManager::Equipment().DB) {
+      if (card.Equipment->IsRunning() && card.Equipment->Sprite == item.Icon) name = item.EquipmentNameKey;
+    }
+    owned.at(name) += std::stoi(card.Amount->Text.substr(1));
+  }
+};
+
+TEST_F(ClearPage, EachKindOfStageHasItsAdvanceKeysAndButtons) {
+  const struct {
+    int Stage, Highest, Next, Keys;
+    std::string Button;
+  } cases[] = {
+      {1, 1, 2, 1, "Next"}, {3, 3, 4, 1, "Next"}, {4, 4, 5, 1, "Next"}, {4, 5, 4, 0, "Boss"}, {5, 5, 6, 3, ""}};
+  PlayerManager::RoyalOpenCount = 9;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Stage << " of " << c.Highest);
+    HoldKeys(0);
+    ShowResult(game, "CLEAR", c.Stage, c.Highest);
+    EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, c.Next);
+    if (c.Next != c.Stage) {
+      EXPECT_EQ(game.Store.GetString("Stage"), PlayerManager::Stage.ToText());
+    }
+    game.PressBack();
+    EXPECT_FALSE(game.CanTap(game.Find("ClearPage/Home")));
+
+    FinishClearPage(game);
+    EXPECT_EQ(PlayerManager::RoyalKey, c.Keys);
+    EXPECT_EQ(game.Page(), c.Button.empty() ? "MAIN" : "CLEAR");
+    for (const std::string button : {"Next", "Boss"})
+      EXPECT_EQ(game.IsShown("ClearPage/" + button), button == c.Button);
+  }
+}
+
+TEST_F(ClearPage, ACardPaysWhatItShowsOnceAndOnlyWhenPickedOrWatchedFor) {
+  PlayerManager::RoyalOpenCount = 9;
+  for (const int stage : {2, 7, 3, 8, 13, 18}) {
+    SCOPED_TRACE(stage);
+    HoldKeys(0);
+    std::map<std::string, int> owned = OwnedByName();
+    ShowResult(game, "CLEAR", stage);
+    game.TapWhenReady("Card1/Faces");
+    game.Tap("Card0/Faces");
+    game.Tap("Card2/Faces");
+    SkipAd("Card0/Ad");
+    WatchAd("Card2/Ad");
+    game.Wait(2);
+
+    AddCard(owned, 1);
+    AddCard(owned, 2);
+    EXPECT_EQ(OwnedByName(), owned);
+    EXPECT_EQ(Page().Cards[0]->Star->IsActiveSelf() || Page().Cards[0]->Ruby->IsActiveSelf(), stage % 5 != 3);
+    EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
+    EXPECT_EQ(game.TextOf("KeyBar/Keys"), "2/8");
+    EXPECT_TRUE(game.IsShown("Card0/Ad"));
+    EXPECT_FALSE(game.IsShown("Card1/Ad") || game.IsShown("Card2/Ad"));
+    game.TapWhenReady("ClearPage/Home");
+  }
+  EXPECT_EQ(game.Store.GetString("Cats"), PlayerManager::Cat.ToText());
+}
+
+TEST_F(ClearPage, StarCardsAreMultiplesOfTheClearedStagesReward) {
+  std::set<int> amounts;
+  for (int clear = 0; clear < 20; ++clear) {
+    HoldKeys(0);
+    ShowResult(game, "CLEAR", 7);
+    game.TapWhenReady("Card0/Faces");
+    if (Page().Cards[0]->Star->IsActiveSelf()) amounts.insert(std::stoi(Page().Cards[0]->Amount->Text.substr(1)));
+  }
+  std::set<int> expected;
+  for (float value : DataManager::Balance().ClearCurrencyRewardData.front().RandomValues)
+    expected.insert(RoundTo(value * 220));
+  EXPECT_THAT(amounts, testing::AllOf(testing::Not(testing::IsEmpty()), testing::IsSubsetOf(expected)));
+}
+
+TEST_F(ClearPage, AClaimedKeyThatFillsTheBarOpensTheRoyalChestAndComesBack) {
+  HoldKeys(KeysNeeded() - 2);
+  ShowResult(game, "CLEAR", 1);
+  FinishClearPage(game);
+  WatchAd("Card1/Ad");
+  game.Tap("ClearPage/Home");
+  OpenChest(game);
+
+  EXPECT_EQ(BlackBoard::ChestToOpen, EChest::Royal);
+  EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, 2);
+  EXPECT_EQ(game.TextOf("KeyBar/Keys"), "0/" + std::to_string(KeysNeeded()));
+  WatchAd("Card2/Ad");
+  EXPECT_EQ(PlayerManager::RoyalKey, 1);
+  game.TapWhenReady("ClearPage/Home");
+  EXPECT_THAT(opened, ElementsAre("CLEAR", "GACHA", "CLEAR", "MAIN"));
+}
+
+TEST_F(ClearPage, TheRoyalChestWaitsForAnAdAndItsKey) {
+  HoldKeys(KeysNeeded() - 1);
+  ShowResult(game, "CLEAR", 1);
+  game.TapWhenReady("Card0/Faces");
+  game.TapWhenReady("Card1/Ad");
+  game.Wait(10);
+  EXPECT_EQ(game.Page(), "CLEAR");
+  FinishAd();
+  OpenChest(game);
+  EXPECT_FALSE(game.IsShown("Card1/Ad") || game.IsShown("Card1/Key"));
+  game.TapWhenReady("ClearPage/Home");
+  EXPECT_EQ(game.Page(), "MAIN");
+}
+
+TEST_F(ClearPage, AnOwedRoyalChestOpensOnAClearOfAnyKind) {
+  for (const auto& [stage, highest] : {std::pair{1, 1}, {3, 3}, {4, 5}, {5, 5}}) {
+    const int openings = PlayerManager::RoyalOpenCount;
+    HoldKeys(KeysNeeded() + 1);
+    ShowResult(game, "CLEAR", stage, highest);
+    FinishClearPage(game);
+    EXPECT_EQ(PlayerManager::RoyalOpenCount, openings + 1) << stage;
+    EXPECT_EQ(PlayerManager::RoyalKey, 0) << stage;
+  }
+}
+
+TEST_F(ClearPage, AfterABossTheKeysAreKeptUntilTheRoyalChestIsDrawn) {
+  HoldKeys(KeysNeeded() - 1);
+  const int keys = PlayerManager::RoyalKey + 3;
+  ShowResult(game, "CLEAR", 5);
+  game.TapWhenReady("OpenChest");
+  RevealChest(game);
+  EXPECT_NE(BlackBoard::ChestToOpen, EChest::Royal);
+  EXPECT_EQ(game.Store.GetInt("RKEY"), keys);
+
+  game.TapWhenReady("Confirm");
+  EXPECT_EQ(BlackBoard::ChestToOpen, EChest::Royal);
+  EXPECT_THAT(game.Store.Commits.back(), testing::IsSupersetOf({testing::Key("RKEY"), testing::Key("Cats")}));
+  EXPECT_EQ(game.Store.GetInt("RKEY"), 0);
+  OpenChest(game);
+  EXPECT_THAT(opened, ElementsAre("CLEAR", "GACHA", "GACHA", "MAIN"));
+}
+
+TEST_F(ClearPage, LeavingWhileTheBarFillsDoesNotHoldUpTheNextClear) {
+  PlayerManager::RoyalOpenCount = 9;
+  ShowResult(game, "CLEAR", 1);
+  FinishClearPage(game);
+  WatchAd("Card1/Ad");
+  game.StepUntil([&] { return Page().RoyalChestDisplay->IsPlaying(); });
+  game.Tap("ClearPage/Home");
+
+  ShowResult(game, "CLEAR", 2);
+  FinishClearPage(game);
+  EXPECT_EQ(game.TextOf("KeyBar/Keys"), "3/8");
+}
+
+TEST_F(ClearPage, TheBossButtonActsOnce) {
+  ShowResult(game, "CLEAR", 4, 5);
+  FinishClearPage(game);
+  game.Tap("ClearPage/Boss");
+  Page().BossButton->OnClick();
+  Page().HomeButton->OnClick();
+  EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, 5);
+  EXPECT_THAT(opened, ElementsAre("CLEAR", "BATTLE"));
+}
+
+TEST_F(ResultPages, AnAdThatEndsInALaterVisitPaysNothing) {
+  for (const auto& [page, button] : {std::pair{"CLEAR", "Card1/Ad"}, {"FAILED", "StarCard/Ad"}}) {
+    ShowResult(game, page, 1);
+    if (game.IsShown("Card0")) game.TapWhenReady("Card0/Faces");
+    game.Wait(1);
+    game.TapWhenReady(button);
+    const auto owned = OwnedByName();
+    ShowResult(game, page, 2);
+    FinishAd();
+    EXPECT_EQ(OwnedByName(), owned) << page;
+  }
+}
+
+using FailedPage = ResultPages;
+
+TEST_F(FailedPage, EachCardPaysWhatItShowsOnceAVisit) {
+  for (int visit = 0; visit < 2; ++visit) {
+    const int stars = PlayerManager::Star;
+    BlackBoard::IsBuffed = false;
+    ShowResult(game, "FAILED", 7);
+    game.Wait(0.2);
+    game.Tap("BuffCard/Ad");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("AdCanvas/Close")) << "The card had not flipped in";
+
+    SkipAd("BuffCard/Ad");
+    SkipAd("StarCard/Ad");
+    EXPECT_FALSE(BlackBoard::IsBuffed);
+    EXPECT_EQ(game.TextOf("BuffCard/Amount"), "+10~30%");
+
+    WatchAd("StarCard/Ad");
+    WatchAd("BuffCard/Ad");
+    game.Wait(2);
+    EXPECT_EQ(game.Store.GetInt("STAR"), stars + std::stoi(game.TextOf("StarCard/Amount")));
+    EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
+    EXPECT_TRUE(BlackBoard::IsBuffed);
+    EXPECT_EQ(game.TextOf("BuffCard/Amount"), Format("+{0}%", RoundTo(BlackBoard::BuffValue * 100) - 100));
+    EXPECT_FALSE(game.IsShown("FailedPage/Ad") || game.IsShown("FailedPage/Previous"));
+    game.Tap("FailedPage/Home");
+  }
+}
+
+TEST_F(FailedPage, WithNoAdReadyTheCardStaysOnOffer) {
+  ShowResult(game, "FAILED", 7);
+  game.Wait(1);
+  game.The<AdController>().AdType = EAdType::Banner;
+  ASSERT_FALSE(AdSystem::Instance->IsRewardedAdReady());
+  game.Tap("StarCard/Ad");
+  EXPECT_EQ(PlayerManager::Star, 0);
+  EXPECT_TRUE(game.CanTap(game.Find("StarCard/Ad")));
+}
+
+TEST_F(FailedPage, LeavingStopsTheBuffsSpinButKeepsTheBuff) {
+  ShowResult(game, "FAILED", 7);
+  game.Wait(1.2);
+  WatchAd("BuffCard/Ad");
+  game.Tap("FailedPage/Home");
+  game.Wait(2);
+  EXPECT_TRUE(BlackBoard::IsBuffed);
+  EXPECT_EQ(game.Audio.Count("rewards/buff"), 0);
+}
+
+TEST_F(FailedPage, ABossOffersOneStepBackInPlaceOfTheStars) {
+  ShowResult(game, "FAILED", 10);
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("StarCard"));
+  game.Tap("FailedPage/Previous");
+  game.The<FailedPageManager>().PrevStageButton->OnClick();
+  game.The<FailedPageManager>().RetryButton->OnClick();
+  EXPECT_THAT(game.Store.GetString("Stage"), testing::HasSubstr(R"("CurrentStageNumber":9,)"));
+  EXPECT_THAT(opened, ElementsAre("FAILED", "BATTLE"));
+}
+
+}  // namespace
+}  // namespace glimmora
