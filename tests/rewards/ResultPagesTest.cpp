@@ -8,6 +8,7 @@
 #include "game/progress/PlayerManager.h"
 #include "rewards/results/ClearPageManager.h"
 #include "rewards/results/FailedPageManager.h"
+#include "support/Bot.h"
 #include "support/RewardDrivers.h"
 
 namespace glimmora {
@@ -207,6 +208,21 @@ TEST_F(ClearPage, TheBossButtonActsOnce) {
   Page().HomeButton->OnClick();
   EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, 5);
   EXPECT_THAT(opened, ElementsAre("CLEAR", "BATTLE"));
+}
+
+TEST_F(ClearPage, LeadsFromAWonBattleToTheNext) {
+  game.TapWhenReady("Play");
+  for (int stage = 1; stage <= 2; ++stage) {
+    game.AwaitPage("BATTLE");
+    EXPECT_FALSE(game.IsShown("CurrencyBar") || game.IsShown("Token"));
+    ASSERT_EQ(Bot().PlayBattle(game), "CLEAR");
+    EXPECT_EQ(game.Audio.Music, "music/result");
+    EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
+    EXPECT_EQ(game.TextOf("RubyCounter"), std::to_string(PlayerManager::Ruby));
+    FinishClearPage(game);
+    game.Tap("ClearPage/Next");
+    EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, stage + 1);
+  }
 }
 
 TEST_F(ResultPages, AnAdThatEndsInALaterVisitPaysNothing) {

@@ -126,7 +126,7 @@ Ref<GachaResultMiniSlot> SummarySlot(Node row) {
 }
 
 void BuildSummary(GachaPageManager& page, Node stage) {
-  Rays(stage, "lights/yellow").Size(2500).Tint(theme::Amber.WithAlpha(0.55f)).Additive();
+  Rays(stage, "lights/yellow").Size(2500).Tint(theme::Gold.WithAlpha(0.7f)).Additive();
   Confetti(stage);
   const auto ribbon = Group(stage, "Ribbon").At(0, 960);
   TitleRibbon(ribbon, "CHEST_REWARDS", "ui/ribbon_gold").Size(860, 180).Scale(1.35f);

@@ -11,7 +11,7 @@ namespace glimmora {
 namespace {
 
 void BuildHeading(Node frame) {
-  Rays(frame, "lights/yellow").Size(2300).Tint(theme::Amber.WithAlpha(0.6f)).Additive().At(0, 800);
+  Rays(frame, "lights/yellow").Size(2300).Tint(theme::Gold.WithAlpha(0.75f)).Additive().At(0, 800);
   Confetti(frame);
   const auto title = Group(frame, "Heading").At(0, 1070);
   title.With<PopIn>()->Duration = 0.4f;

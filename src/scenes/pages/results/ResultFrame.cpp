@@ -57,7 +57,7 @@ Widget<ui::Button> AdButton(Node parent) {
   return IconTextButton(parent, "icons/ad", "CLAIM", Tone::Confirm).Named("Ad").Size(390, 160);
 }
 
-Widget<ui::Image> TakenMark(Node parent) { return Picture(parent, "icons/check").Size(126).Tint(theme::Mint); }
+Widget<ui::Image> TakenMark(Node parent) { return Picture(parent, "icons/check").Size(136); }
 
 Widget<SceneObject> DeckCats(Node parent, Mood mood) {
   const auto cats = Row(parent, 0).Named("Cats");
