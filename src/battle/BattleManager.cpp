@@ -7,7 +7,11 @@
 #include "battle/field/StageCreator.h"
 #include "battle/ui/BattleHud.h"
 #include "battle/ui/CameraShaker.h"
+#include "effects/equipment/EquipmentBase.h"
 #include "effects/feedback/Toasts.h"
+#include "effects/skills/PoisonCloudObject.h"
+#include "effects/skills/SkillButton.h"
+#include "effects/skills/SkillQueueController.h"
 #include "engine/services/Device.h"
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/screen/ZELKFlagCamera.h"
@@ -73,6 +77,7 @@ void BattleManager::Setup() {
   TurnIndex = LinkedPuzzleLength = 0;
   Waves = {StageCreator::GetNewStageEnemySpawnData()};
   ListPlayerBattleData = ReadDeck();
+  SetupSkillsAndEquipment();
 
   const bool isBuffed = std::exchange(BlackBoard::IsBuffed, false);
   const float buff = std::exchange(BlackBoard::BuffValue, 1);
@@ -82,6 +87,12 @@ void BattleManager::Setup() {
   Hud->Setup(stage, static_cast<int>(Waves.ListEnemySpawnData.size()), isBuffed);
   StageNumberToast->Setup(stage);
   Device::Get().ReclaimMemory();
+}
+
+void BattleManager::SetupSkillsAndEquipment() {
+  for (const PlayerBattleData& cat : ListPlayerBattleData) SkillButtons[cat.Index]->Setup(cat.Cat, cat.Type, cat.Index);
+  SkillQueueController::Instance->Setup();
+  for (Ref<EquipmentBase> item : Equipments->GetAll<EquipmentBase>()) item->Setup();
 }
 
 void BattleManager::OnBackButton() {
@@ -198,9 +209,13 @@ Routine BattleManager::AwaitEndOfAction() {
 }
 
 Routine BattleManager::AwaitEndOfSkills() {
+  const SkillQueueController& queue = *SkillQueueController::Instance;
+  co_await Until([&queue] { return !queue.HasRestSkillQueue() && !queue.IsCurrentSkillEffectCalculating; });
   co_await EndOfFrame();
   StartEnemyTurn(false);
 }
+
+void BattleManager::AddSkillPoint(int index, float skillPoint) { SkillButtons[index]->AddSkillPoint(skillPoint); }
 
 // The result.
 
@@ -272,6 +287,13 @@ void BattleManager::ShowEffect(const Template& effect, Vec3 position, float seco
 void BattleManager::ShowDeathEffect(Vec3 position, const std::string& cause) {
   if (cause == "METEOR") ShowEffect(MeteorDeathEffect, position, 4);
   if (cause == "MINEBOMB") ShowEffect(MineBombDeathEffect, position, 4);
+}
+
+void BattleManager::ShowEnemyPoisoned(Vec3 position, float scale) {
+  auto& skull = PoisonSkullEffectObject::Pool.Get(PoisonedSkullEffectTemplate, SkillEffectParent);
+  skull.Object().SetPosition(position);
+  skull.Object().LocalScale = Vec3(scale);
+  skull.Setup();
 }
 
 }  // namespace glimmora

@@ -11,6 +11,7 @@ class BattleHud;
 class CameraShaker;
 class ParticleSystem;
 class ResultTextToast;
+class SkillButton;
 class StageNumberToast;
 
 // The battle's page: sets a stage up, alternates the turns, and hands over to the page of its one result.
@@ -51,6 +52,10 @@ class BattleManager : public ZELKPageManager {
   AudioClip BattleLoopClip, BossTransitionClip, BossLoopClip;
   AudioClip EnemyMoveSoundClip, ClearTextEffectSoundClip, EarthquakeSoundClip;
   Ref<BattleHud> Hud;
+  // In deck order.
+  std::vector<Ref<SkillButton>> SkillButtons;
+  // Carries a component for each of the ten items.
+  Node Equipments;
   Ref<glimmora::StageNumberToast> StageNumberToast;
   Ref<ResultTextToast> ClearTextToast;
   std::vector<Ref<ParticleSystem>> Confetti;
@@ -59,7 +64,7 @@ class BattleManager : public ZELKPageManager {
   Node EnemyField, PuzzleBoard, ProjectileParent, BattleEffectParent;
   // It only switches off what these hold, so pooled effects belong here. Both lie at the world's origin.
   Node SkillEffectParent, TextEffectParent;
-  Template MeteorDeathEffect, MineBombDeathEffect;
+  Template MeteorDeathEffect, MineBombDeathEffect, PoisonedSkullEffectTemplate;
 
   EnemyWaves Waves;
   float OneTimeBuff = 1;
@@ -77,17 +82,20 @@ class BattleManager : public ZELKPageManager {
 
   // The board has carried the player's action out.
   void OnFinishCombo() { StartRoutine(AwaitEndOfAction()); }
+  void AddSkillPoint(int index, float skillPoint);
   void FreezeSpawnNewEnemies(int turnCount) { Waves.FrozenTurn += turnCount; }
   void PlayBossBGM();
   // Positions are in world space.
   void ShowEffect(const Template& effect, Vec3 position, float seconds);
   void ShowDeathEffect(Vec3 position, const std::string& cause);
+  void ShowEnemyPoisoned(Vec3 position, float scale);
 
  private:
   void Wake() override;
   void StopBattle();
   Routine LateClearForSafe();
   void SetupClearObjects();
+  void SetupSkillsAndEquipment();
 
   void FirstTurnSetup();
   Routine AwaitFirstFill();

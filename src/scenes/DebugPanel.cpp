@@ -125,7 +125,7 @@ void Connect(TestManager& panel, const MainScene& scene) {
     if (BlackBoard::IsBattlePage) BattleManager::Instance->Leave("MAIN");
     NaviManager::Instance->OnClickNaviButton(ENaviTab::Main);
   };
-  panel.AddSkillPoint = [](int, float) {};
+  panel.AddSkillPoint = [](int index, float share) { BattleManager::Instance->AddSkillPoint(index, share); };
   panel.ShowRoyalKeysAdded = [bar = Only<RoyalChestKeyProgressDisplay>(scene)](int count) {
     if (bar->Object().IsActiveInScene()) bar->AddKey(count);
   };

@@ -17,6 +17,7 @@
 #include "scenes/pages/ChestPage.h"
 #include "scenes/pages/CurrencyBar.h"
 #include "scenes/pages/LobbyPages.h"
+#include "scenes/pages/battle/Skills.h"
 #include "scenes/pages/results/ClearPage.h"
 #include "scenes/pages/results/FailedPage.h"
 #include "scenes/popups/QuitPopup.h"
@@ -96,7 +97,7 @@ Ref<Camera> MainScene::AddCamera(const std::string& name, ECameraFlag flag) {
 }
 
 void MainScene::BuildManagers() {
-  Group(Root, "Data").With<DataManager>();
+  Group(Root, "Data").With<DataManager>()->SkillObjects = SkillTemplates();
   Alerts = Group(Root, "Alerts").With<AlertManager>();
   canvases = Group(Root, "Canvases").With<ZELKCanvasManager>();
   Group(Root, "BackKey").With<ZELKBackButtonHandler>();

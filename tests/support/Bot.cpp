@@ -6,8 +6,11 @@
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/board/PuzzleInputController.h"
 #include "battle/field/EnemyBase.h"
+#include "effects/skills/SkillBase.h"
+#include "effects/skills/SkillButton.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Input.h"
+#include "engine/ui/Pointer.h"
 #include "game/common/BlackBoard.h"
 #include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
@@ -112,6 +115,14 @@ class MoveSearch {
   int patience = 0;
 };
 
+// The skills that only win time are kept until the enemies are near.
+bool IsWorthCasting(ESkill skill) {
+  const bool winsTime = skill == ESkill::Freeze || skill == ESkill::Knockback;
+  return std::ranges::any_of(EnemyBase::ListEnemiesOnField, [winsTime](auto enemy) {
+    return enemy->IsAlive() && (!winsTime || enemy->Point().y < FieldRowCount / 2);
+  });
+}
+
 }  // namespace
 
 Vec2 Bot::ScreenPointOf(GridPoint boardPoint) {
@@ -122,10 +133,21 @@ Vec2 Bot::ScreenPointOf(GridPoint boardPoint) {
 
 Puzzles Bot::ChooseMove() { return MoveSearch(PuzzleBoardManager::Instance->ListPuzzleOnBoard).Best; }
 
+Ref<SkillButton> Bot::ChooseSkill() {
+  for (Ref<SkillButton> button : BattleManager::Instance->SkillButtons) {
+    if (button->IsFull() && !button->IsUnusable() && IsWorthCasting(button->SkillBaseObject->Skill)) return button;
+  }
+  return {};
+}
+
 void Bot::Act() {
   if (!BlackBoard::AllowPuzzleLinkInput() || (finger && stroke.empty())) return Lift();
   if (!finger) {
-    for (Ref<PuzzleBase> puzzle : ChooseMove()) stroke.push_back(ScreenPointOf(puzzle->Point()));
+    if (const Ref<SkillButton> button = UsesSkills ? ChooseSkill() : nullptr) {
+      stroke.push_back(ui::ScreenPointOf(button->Object()));
+    } else {
+      for (Ref<PuzzleBase> puzzle : ChooseMove()) stroke.push_back(ScreenPointOf(puzzle->Point()));
+    }
     if (stroke.empty()) return;
   }
   finger ? Input::Move(stroke.front()) : Input::Press(stroke.front());

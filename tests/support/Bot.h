@@ -8,15 +8,21 @@
 namespace glimmora {
 
 class GameRig;
+class SkillButton;
 
 // Plays battles as a decent player would, by the pointer alone: it draws long links through the columns whose enemies
-// are nearest. It draws no random numbers, so a seed fixes its whole run.
+// are nearest, and taps special pieces and full skill buttons. It draws no random numbers, so a seed fixes its whole
+// run.
 class Bot {
  public:
+  bool UsesSkills = true;
+
   // Where a point of the board is on the screen.
   static Vec2 ScreenPointOf(GridPoint boardPoint);
   // The best move on the board as it is: the pieces of a link, or one special piece to tap. Empty if there is none.
   static Puzzles ChooseMove();
+  // A full button that is worth a tap now, if any.
+  static Ref<SkillButton> ChooseSkill();
 
   // Feeds the pointer for one frame; call it before each.
   void Act();

@@ -5,6 +5,8 @@
 #include "battle/board/BoardDarknessController.h"
 #include "battle/board/BoardRules.h"
 #include "battle/board/PuzzleLinkHandler.h"
+#include "effects/equipment/RateEquipment.h"
+#include "effects/equipment/RibbonEquipment.h"
 #include "effects/feedback/Banners.h"
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/core/Format.h"
@@ -20,7 +22,8 @@ constexpr int ShortestLinkWithBanner = 6;
 
 // Makes the piece a paw or one of the deck's cats.
 void Draw(PuzzleBase& puzzle) {
-  if (RandomExtensions::Hit(DataManager::Balance().PawPuzzleSpawnPercentage / 100)) {
+  if (RandomExtensions::Hit(DataManager::Balance().PawPuzzleSpawnPercentage / 100 +
+                            StampEquipment::AdditivePawSpawnRate)) {
     puzzle.PuzzleType = EPuzzleType::Paw;
     puzzle.LinkType = EType::None;
   } else {
@@ -60,6 +63,7 @@ PuzzleBase& PuzzleBoardManager::CreateNewPuzzle(GridPoint spawnPoint) {
   puzzle.ShowCover();
   puzzle.Setup(spawnPoint);
   ListPuzzleOnBoard.push_back(puzzle);
+  if (puzzle.IsPaw()) OnCreatePaw();
   return puzzle;
 }
 
@@ -146,6 +150,7 @@ void PuzzleBoardManager::OnLinkComplete(const Puzzles& linkedPuzzles) {
   if (length >= ShortestLinkWithBanner) ShowLinkBanner(length);
 
   totalCountPuzzleToFire += length;
+  if (RibbonEquipment::Equipped) return OnRibbonEquipmentRateHit(linkedPuzzles);
   for (Ref<PuzzleBase> puzzle : linkedPuzzles) puzzle->Spin(true);
 }
 

@@ -170,6 +170,7 @@ void EnemyBase::CalcPoisonDamage() {
 
 void EnemyBase::DamagedByPoison(int64_t poisonedDamage) {
   if (!IsAlive()) return;
+  BattleManager::Instance->ShowEnemyPoisoned(Center(), EnemyRank == EEnemy::Boss ? 2 : 1);
   ValueDamage(EType::Toxic, poisonedDamage);
   poisonInitialized = true;
 }

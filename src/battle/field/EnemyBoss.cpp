@@ -4,6 +4,7 @@
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/field/EnemySpawnController.h"
 #include "battle/field/EnemyViewer.h"
+#include "effects/skills/SkillButton.h"
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/core/ListExtensions.h"
 #include "game/common/GlimmoraExtensions.h"
@@ -17,6 +18,7 @@ void EnemyBoss::Wake() {
   MoveController->OnFinishMove.Add(this, &EnemyBoss::RecoverHP);
   MoveController->OnFinishMove.Add(this, &EnemyBoss::ResetDamageIgnoreCount);
   BattleManager::OnFinishMoveAllEnemies.Add(this, &EnemyBoss::CreateBossGuard);
+  BattleManager::OnFinishMoveAllEnemies.Add(this, &EnemyBoss::SetSkillButtonBroken);
 }
 
 void EnemyBoss::Setup(EType type, int64_t hp) {
@@ -114,6 +116,14 @@ void EnemyBoss::CreateBossGuard() {
   if (!CanAct() || count <= 0) return;
   EnemySpawnController::Instance->CreateBossGuard(*this, count);
   ZELKAudioManager::Instance->PlaySFX(ToxicSoldierSpawnSoundClip);
+}
+
+void EnemyBoss::SetSkillButtonBroken() {
+  auto usable = BattleManager::Instance->SkillButtons;
+  std::erase_if(usable, [](auto button) { return button->IsUnusable(); });
+  if (!CanAct() || Stat.breakSkillButtonSustainTurn == 0 || usable.empty()) return;
+  ListExtensions::Pick(usable)->SetUnusable(Stat.breakSkillButtonSustainTurn);
+  ZELKAudioManager::Instance->PlaySFX(BreakSkillButtonSoundClip);
 }
 
 }  // namespace glimmora

@@ -44,6 +44,7 @@ class EnemyBoss : public EnemyBase {
   void ResetDamageIgnoreCount();
   void SetShields(int count);
   void CreateBossGuard();
+  void SetSkillButtonBroken();
   Routine ShowRecovery(int64_t amount);
 
   RoutineHandle recoveryText;

@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/field/Projectile.h"
+#include "effects/equipment/RateEquipment.h"
 #include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
 
@@ -19,8 +20,8 @@ void ProjectileSpawner::Fire(const PuzzleBase& puzzle, float ribbonDamageWeight,
   const float buff = BattleManager::Instance->OneTimeBuff;
   // Each product is rounded to single precision, so their order matters.
   projectile.StandardDamage = FloorTo<int64_t>((buff * (combo * (link * cat.StandardDamage))) * ribbonDamageWeight);
-  projectile.CriticalRate = cat.CriticalRate;
-  projectile.CriticalValue = cat.CriticalWeight;
+  projectile.CriticalRate = cat.CriticalRate + DiceEquipment::AdditiveCriticalRate;
+  projectile.CriticalValue = cat.CriticalWeight + GunEquipment::AdditiveCriticalValueRate;
   projectile.ProjectileType = cat.Type;
   projectile.SetSprite(DataManager::Puzzle().Get(cat.Cat).Puzzle, DataManager::Type().Get(cat.Type).Color);
   projectile.Shoot(std::move(path));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "effects/PooledEffect.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Label.h"
-#include "framework/core/ReusableObject.h"
 
 namespace glimmora {
 
@@ -26,41 +26,30 @@ class FloatingText : public Component {
 
   // The sprite fades with the text.
   void Launch(Flight flight, Ref<SpriteRenderer> sprite = {});
-  virtual void ReturnToPool() = 0;
 
  private:
-  void OnDisable() override;
   Routine Float(Flight flight, Ref<SpriteRenderer> sprite);
   Routine Pop(Flight flight);
 };
 
-template <class T>
-class PooledFloatingText : public FloatingText {
- public:
-  static inline ReusableObject<T> Pool;
-
- private:
-  void ReturnToPool() override { Pool.Push(static_cast<T*>(this)); }
-};
-
-class CriticalText : public PooledFloatingText<CriticalText> {
+class CriticalText : public PooledEffect<CriticalText, FloatingText> {
  public:
   void Setup();
 };
 
-class ArrowEffectText : public PooledFloatingText<ArrowEffectText> {
+class ArrowEffectText : public PooledEffect<ArrowEffectText, FloatingText> {
  public:
   void Setup();
 };
 
-class PaintEffectText : public PooledFloatingText<PaintEffectText> {
+class PaintEffectText : public PooledEffect<PaintEffectText, FloatingText> {
  public:
   Ref<SpriteRenderer> Paint;
 
   void Setup(Color color);
 };
 
-class EnemyDamageText : public PooledFloatingText<EnemyDamageText> {
+class EnemyDamageText : public PooledEffect<EnemyDamageText, FloatingText> {
  public:
   Ref<SpriteRenderer> Shield;
   bool AlwaysHideShield = true;

@@ -6,6 +6,8 @@
 #include "scenes/MainScene.h"
 #include "scenes/pages/battle/Announcements.h"
 #include "scenes/pages/battle/Battlefield.h"
+#include "scenes/pages/battle/Equipment.h"
+#include "scenes/pages/battle/Skills.h"
 #include "scenes/pages/battle/TopBar.h"
 #include "scenes/templates/battle/EnemyTemplates.h"
 #include "scenes/templates/battle/FeedbackTemplates.h"
@@ -53,6 +55,8 @@ void BuildBattlePage(MainScene& scene) {
   BuildBattlefield(field, scene.BattleCamera, battle);
   battle.Hud = BuildTopBar(controls, pause);
   BuildEffects(effects, battle);
+  BuildSkills(battle, controls, scene.BattleCamera);
+  BuildEquipment(battle);
   BuildAnnouncements(announcements, battle, *field->GetAllInChildren<PuzzleBoardManager>().front());
   AddSounds(battle);
 }

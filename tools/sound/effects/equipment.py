@@ -2,7 +2,7 @@
 
 from band import play
 from master import SOFT
-from synth import bubble, flutter, mix, noise, pop, scatter, struck, tick, tone, whoosh, zap
+from synth import bubble, flutter, mix, noise, pop, scatter, struck, thump, tick, tone, whoosh, zap
 
 RECIPES = {
     "flame": (SOFT, lambda: mix(
@@ -19,4 +19,10 @@ RECIPES = {
         (1, whoosh(0.17, (4500, 1600), 0.15)), (0.7, struck(tone(0.17, (700, 587), (1, 0.5, 0.3), 0.05, 45))))),
     "poison": (SOFT, lambda: mix(
         (1, scatter(bubble, 5, 0.26, (240, 520))), (0.25, struck(noise(0.35, 3800), 0.02)))),
+    "ribbon": (SOFT, lambda: mix(
+        (1, play("harp", "g4 c5 e5 g5 c6", 0.04, 0.3)), (0.4, flutter(whoosh(0.35, (1200, 3200)), 18, 0.5)))),
+    "gun": (SOFT, lambda: mix((1, struck(tone(0.16, (1760, 700, 330), (1, 0.3, 0.3)))), (0.4, tick(3000)))),
+    "dice": (SOFT, lambda: mix(
+        (1, scatter(tick, 5, 0.2, (1100, 2200))), (0.6, play("xylophone", "a5 e6", 0.06, 0.12), 0.16))),
+    "stamp": (SOFT, lambda: mix((1, thump(210, 0.14)), (0.6, pop((660, 990), 0.08), 0.06))),
 }

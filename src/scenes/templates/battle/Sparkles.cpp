@@ -15,6 +15,16 @@ ParticleSettings Flash(const std::string& sprite, float size, float seconds, Col
           .AlphaOverLife = {{0, 1}, {0.3f, 1}, {1, 0, -1, 0}}};
 }
 
+ParticleSettings Pop(const std::string& sprite, float size, float seconds) {
+  return {.Picture = Sprite(sprite),
+          .Burst = 1,
+          .Lifetime = {seconds},
+          .Speed = {0.6f},
+          .Direction = {90},
+          .Size = {size},
+          .SizeOverLife = {{0, 0.3f, 0, 5}, {0.25f, 1}}};
+}
+
 ParticleSettings Scatter(const std::string& sprite, int count, float size, float reach, std::vector<Color> palette) {
   constexpr float Drag = 5;
   return {.Picture = Sprite(sprite),

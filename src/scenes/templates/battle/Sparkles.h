@@ -9,6 +9,8 @@ namespace sparkles {
 
 // One picture of light that swells to that width and fades.
 ParticleSettings Flash(const std::string& sprite, float size, float seconds, Color color = Color::White);
+// One solid picture that springs to that width, lifts a little and fades.
+ParticleSettings Pop(const std::string& sprite, float size, float seconds);
 // Bits that fly out about as far as `reach` and shrink away.
 ParticleSettings Scatter(const std::string& sprite, int count, float size, float reach,
                          std::vector<Color> palette = {});

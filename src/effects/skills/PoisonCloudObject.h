@@ -1,0 +1,54 @@
+#pragma once
+
+#include "effects/PooledEffect.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/Audio.h"
+
+namespace glimmora {
+
+class EnemyBase;
+
+// Poisons the enemies that stand in its row when it is cast, and those that enter the row while it lasts.
+class PoisonCloudObject : public Component {
+ public:
+  static constexpr int Row = 4;
+  static inline Ref<PoisonCloudObject> Unique;
+
+  Ref<ParticleSystem> CloudExplosion, CloudSmoke;
+  AudioClip ExplosionSoundClip;
+  Ref<Collider> Coll;
+
+  // Adds `turnCount` enemy turns to those that the cloud still has, and replaces its damage.
+  void Setup(int turnCount, int damageSustainTurnCount, int64_t damage);
+
+ private:
+  void Wake() override;
+  // A cloud that is switched off is over, whether by a battle's end or by the clean-up after it.
+  void OnDisable() override { ResetCloud(); }
+  void OnTriggerEnter(Collider& other) override;
+
+  void Poison(EnemyBase& enemy);
+  void SubtractRestTurn();
+  Routine Disperse();
+  void ResetCloud();
+
+  int restTurn = 0;
+  int poisonTurnCount = 0;
+  int64_t poisonDamage = 0;
+  std::vector<Ref<EnemyBase>> poisonedByThisCast;
+  RoutineHandle dispersing;
+};
+
+// Rises from an enemy that takes a poison hit.
+class PoisonSkullEffectObject : public PooledEffect<PoisonSkullEffectObject> {
+ public:
+  Ref<ParticleSystem> Skull;
+
+  void Setup();
+
+ private:
+  void Update() override;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "battle/BattleManager.h"
+#include "effects/skills/MineBombSkill.h"
+#include "effects/skills/PoisonCloudObject.h"
+#include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
+#include "support/SkillRig.h"
+
+namespace glimmora {
+namespace {
+
+using enum ESkill;
+
+constexpr int64_t ToughHP = SkillRig::ToughHP;
+
+int64_t Lost(Ref<EnemyBase> enemy) { return enemy->MaxHP - enemy->RestHP; }
+
+float PercentOf(ESkill skill) { return DataManager::Skill().Get(skill).GetPercentValue(ETier::Normal, 1); }
+
+float AttackOf(EType type) { return BattleManager::FindPlayerData(type)->StandardDamage; }
+
+TEST(Meteor, HitsEachEnemyOnceWithTheBuffAndDropsTheRestOnFreeCells) {
+  SkillRig game;
+  BlackBoard::IsBuffed = true;
+  BlackBoard::BuffValue = 2;
+  game.Enter({});
+  game.ClearField();
+  const auto enemies = {game.Place({0, 0}), game.Place({6, 7})};
+  game.Cast(Meteor);
+  game.Wait(0.2);
+  EXPECT_EQ(game.Audio.Count("skills/meteor"), 4);
+  for (auto enemy : enemies) EXPECT_EQ(Lost(enemy), RoundTo(AttackOf(EType::Fire) * PercentOf(Meteor) * 2));
+}
+
+TEST(Meteor, ABossTakesAtMostOneForEachOfItsCellsInTheField) {
+  SkillRig game;
+  game.Enter({});
+  for (const auto& [row, expected] : {std::pair{7, std::set{1, 2}}, {3, {1, 2, 3, 4}}}) {
+    game.ClearField();
+    game.Place({2, row}, ToughHP, EEnemy::Boss);
+    std::set<int> hitCounts;
+    for (int cast = 0; cast < 20; ++cast) {
+      game.Audio.Played.clear();
+      game.Cast(Meteor);
+      game.Wait(0.2);
+      hitCounts.insert(game.Audio.Count("battle/enemy_hurt"));
+    }
+    EXPECT_EQ(hitCounts, expected);
+  }
+}
+
+TEST(Meteor, IsHarmlessWhenItsTargetIsGoneByTheImpact) {
+  SkillRig game;
+  game.Enter({});
+  game.Request(Meteor);
+  game.Wait(0.4);
+  game.ClearField();
+  const auto newcomer = game.Place({3, 7});
+  game.Wait(2);
+  EXPECT_EQ(game.Audio.Count("skills/meteor"), 4);
+  EXPECT_EQ(Lost(newcomer), 0);
+}
+
+TEST(Cloud, PoisonsOnceThoseInItsRowAndThoseThatEnterWhileItLasts) {
+  SkillRig game;
+  game.Enter({});
+  game.ClearField();
+  const auto below = game.Place({0, 3}), inside = game.Place({0, 4}), next = game.Place({0, 5}),
+             late = game.Place({0, 6});
+  const auto boss = game.Place({5, 3}, ToughHP, EEnemy::Boss);
+  const int tick = RoundTo(AttackOf(EType::Toxic) * PercentOf(Cloud));
+  game.Cast(Cloud);
+  for (auto enemy : {inside, boss}) {
+    EXPECT_EQ(enemy->PoisonedTurns(), 4);
+    EXPECT_EQ(Lost(enemy), tick);
+  }
+  EXPECT_EQ(game.World.Root()->GetAllInChildren<PoisonSkullEffectObject>().size(), 2u);
+  boss->SetFrozen(9);
+
+  game.SkipTurn();
+  game.SkipTurn();
+  EXPECT_EQ(Lost(below), 0);
+  EXPECT_EQ(Lost(inside), 3 * tick);
+  EXPECT_EQ(Lost(next), 2 * tick);
+  EXPECT_EQ(Lost(late), 0);
+}
+
+TEST(Cloud, ASecondCastPoisonsAgainAndLengthensIt) {
+  SkillRig game;
+  game.Enter({});
+  game.ClearField();
+  const auto inside = game.Place({0, 4}), far = game.Place({1, 7});
+  game.Cast(Cloud);
+  game.Cast(Cloud);
+  EXPECT_EQ(inside->PoisonedTurns(), 8);
+  for (int turn = 0; turn < 3; ++turn) game.SkipTurn();
+  EXPECT_GT(far->PoisonedTurns(), 0);
+}
+
+TEST(Minebomb, FillsOnlyTheFreeCellsOfTheLowerHalfEachOnce) {
+  SkillRig game;
+  game.Enter({.Cats = {ECat::DarkLegendCat}});
+  game.ClearField();
+  game.Place({0, 3}, ToughHP, EEnemy::Boss);
+  for (int cast = 0; cast < 4; ++cast) game.Cast(Minebomb);
+  std::set<std::pair<int, int>> cells;
+  for (GridPoint cell : MineBombObject::Occupied) cells.emplace(cell.x, cell.y);
+  EXPECT_EQ(cells.size(), 26u);
+  EXPECT_EQ(game.Audio.Count("skills/mine_dig"), 26);
+}
+
+// A mine in every cell of the lower half, and an enemy about to step on one.
+Ref<EnemyBase> EnterMinefield(SkillRig& game) {
+  game.Enter({.Cats = {ECat::DarkNormalCat, ECat::WindNormalCat}});
+  game.ClearField();
+  const auto enemy = game.Place({3, 4});
+  while (MineBombObject::Occupied.size() < 28) game.Cast(Minebomb);
+  return enemy;
+}
+
+TEST(Minebomb, BlowsUpUnderAnEnemyAndLeavesItsCellToANewMine) {
+  SkillRig game;
+  const auto enemy = EnterMinefield(game);
+  game.SkipTurn();
+  EXPECT_EQ(Lost(enemy), RoundTo(ToughHP * PercentOf(Minebomb)));
+  EXPECT_EQ(MineBombObject::Occupied.size(), 27u);
+
+  enemy->ForceKnockbackTo({3, 6}, 0);
+  game.Cast(Minebomb);
+  game.Wait(3);
+  EXPECT_EQ(MineBombObject::Occupied.size(), 28u);
+  game.SkipTurn();
+  EXPECT_EQ(game.Audio.Count("skills/mine_blast"), 1);
+}
+
+TEST(Minebomb, StaysArmedWhenItsTargetIsGone) {
+  SkillRig game;
+  const auto enemy = EnterMinefield(game);
+  game.Place({0, 7});
+  enemy->ForceKnockbackTo({3, 3}, 0);
+  game.Step(2);
+  enemy->ValueDamage(EType::None, ToughHP);
+  game.SkipTurn();
+  EXPECT_EQ(game.Audio.Count("skills/mine_blast"), 0);
+  EXPECT_EQ(MineBombObject::Occupied.size(), 28u);
+}
+
+TEST(Freeze, HoldsTheEnemiesAndTheNextRowForItsTurns) {
+  SkillRig game;
+  game.Enter({});
+  const auto enemies = EnemyBase::ListEnemiesOnField;
+  game.Cast(Freeze);
+  game.SkipTurn();
+  game.SkipTurn();
+  EXPECT_EQ(EnemyBase::ListEnemiesOnField, enemies);
+  EXPECT_EQ(enemies[0]->Point().y, 7);
+  game.SkipTurn();
+  EXPECT_GT(EnemyBase::ListEnemiesOnField.size(), enemies.size());
+  EXPECT_EQ(enemies[0]->Point().y, 6);
+}
+
+TEST(Knockback, PushesAsFarAsThereIsRoomAndNeverDown) {
+  struct Move {
+    GridPoint From;
+    int ToRow;
+    EEnemy Rank = EEnemy::Soldier;
+  };
+  constexpr EEnemy Boss = EEnemy::Boss;
+  const std::pair<const char*, std::vector<Move>> cases[] = {
+      {"an empty field", {}},
+      {"alone", {{{0, 1}, 4}, {{6, 0}, 3}}},
+      {"closing up", {{{0, 5}, 6}, {{0, 6}, 7}, {{1, 6}, 6}, {{1, 7}, 7}}},
+      {"a boss and one before it", {{{2, 4}, 6, Boss}, {{3, 3}, 5}}},
+      {"a boss that has just arrived", {{{5, 7}, 7, Boss}, {{6, 5}, 6}}},
+      {"a boss held by one column", {{{2, 3}, 5, Boss}, {{3, 7}, 7}}},
+      {"guards inside the boss", {{{2, 6}, 6, Boss}, {{2, 7}, 7}, {{3, 6}, 6}, {{2, 4}, 5}}},
+      {"the same in the last row",
+       {{{0, 0}, 0, Boss},
+        {{1, 0}, 0},
+        {{0, 1}, 1},
+        {{0, 2}, 2},
+        {{0, 3}, 3},
+        {{0, 4}, 4},
+        {{0, 5}, 5},
+        {{0, 6}, 6},
+        {{0, 7}, 7}}},
+  };
+  SkillRig game;
+  game.Enter({.Cats = {ECat::WindEpicCat}});
+  for (const auto& [name, moves] : cases) {
+    game.ClearField();
+    for (const Move& move : moves) game.Place(move.From, ToughHP, move.Rank);
+    game.Cast(Knockback);
+    for (size_t i = 0; i < moves.size(); ++i) {
+      EXPECT_EQ(EnemyBase::ListEnemiesOnField[i]->Point().x, moves[i].From.x) << name;
+      EXPECT_EQ(EnemyBase::ListEnemiesOnField[i]->Point().y, moves[i].ToRow) << name << ", enemy " << i;
+    }
+  }
+}
+
+TEST(Charge, FeedsTheOtherButtonsUnlessTheyAreBroken) {
+  SkillRig game;
+  game.Enter({.Cats = {ECat::FireNormalCat, ECat::LightNormalCat}});
+  game.ButtonOf(Freeze).SetUnusable(2);
+  game.Cast(Charge);
+  EXPECT_EQ(game.ButtonOf(Meteor).SkillPoint, PercentOf(Charge));
+  EXPECT_EQ(game.ButtonOf(Cloud).SkillPoint, PercentOf(Charge));
+  EXPECT_EQ(game.ButtonOf(Freeze).SkillPoint, 0);
+  EXPECT_EQ(game.ButtonOf(Charge).SkillPoint, 0);
+}
+
+}  // namespace
+}  // namespace glimmora
