@@ -10,10 +10,7 @@
 
 namespace glimmora {
 
-BattleRig::BattleRig(const RigOptions& options) : GameRig(options) {
-  ExpectError("not found in PageSettingsData");
-  Boot();
-}
+BattleRig::BattleRig(const RigOptions& options) : GameRig(options) { Boot(); }
 
 void BattleRig::SetCatLevels(int level) {
   for (CatPlayDataRow& row : PlayerManager::Cat.Rows) row.Status.Level = level;

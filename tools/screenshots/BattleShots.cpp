@@ -70,6 +70,24 @@ const Scenario bosses("battle_bosses", [](Studio& studio) {
   studio.Save("battle_boss_death");
 });
 
+const Scenario conditions("battle_conditions", [](Studio& studio) {
+  BattleRig game(studio.Options());
+  game.StartBossBattle(EType::Fire);
+  for (int x = 0; x < 7; ++x) {
+    const auto type = static_cast<EType>(x);
+    game.AddEnemy({x, 5}, 12'345, EEnemy::Elite, type);
+    game.AddEnemy({x, 4}, 480, EEnemy::Soldier, type).SetFrozen(1);
+    game.AddEnemy({x, 3}, 480, EEnemy::Soldier, type).SetDebuff(1);
+    EnemyBase& victim = game.AddEnemy({x, 1}, 60, EEnemy::Soldier, type);
+    victim.ValueDamage(x % 2 ? type : EType::None, x % 2 ? 20 : 60);
+  }
+  game.PuzzleAt({3, 2}).ChangeByPaint(ECat::IceNormalCat);
+  for (const char* moment : {"early", "late"}) {
+    game.Wait(0.18);
+    studio.Save(std::string("battle_conditions_") + moment);
+  }
+});
+
 const Scenario screens("battle_screens", [](Studio& studio) {
   BattleRig game(studio.Options());
   StartCrowdedBattle(game, 20);

@@ -26,7 +26,7 @@ class PuzzleCoverController : public Component {
   // A forward flip has ended.
   Event<> OnFireTriggered;
   PuzzleCoverViewer Viewer;
-  float LinkedGlowAlpha = 0.12f;
+  float LinkedGlowAlpha = 0.05f;
 
   void Setup(const CoverSprites& cover);
   void SetEffectColor(Color color);

@@ -4,12 +4,26 @@
 #include "battle/ui/EquipmentDisplay.h"
 #include "battle/ui/PausePopup.h"
 #include "battle/ui/RestEnemyCounter.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Effects.h"
 #include "game/progress/DeckPlayData.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace glimmora {
 namespace {
+
+// Grows in as a popup does, but on real time, since the pause window stops the game's.
+class PopIn : public Component {
+  void OnEnable() override { StartRoutine(Grow()); }
+
+  Routine Grow() {
+    for (float t = 0; t < 1;) {
+      t += Time::UnscaledDelta() / 0.22f;
+      Object().LocalScale = Vec3(LerpUnclamped(0.82f, 1, AnimationCurve::Overshoot()(t)));
+      co_await NextFrame();
+    }
+  }
+};
 
 Ref<RestEnemyCounter> BuildCounter(Node bar) {
   const auto counter =
@@ -39,6 +53,7 @@ Node BuildQuickInfo(Node canvas) {
                         .BlockInput()
                         .Hidden()
                         .With<WhatIsThisEquipmentPopup>();
+  info.With<PopIn>();
   const auto card = Picture(info, "equipment/back_0").Size(270).At(side::Left, 200, 24);
   info->Back = card;
   info->Icon = Picture(card, "equipment/dice").Stretch(24);
@@ -57,7 +72,7 @@ Node BuildPauseWindow(Node canvas) {
   backdrop->Strength = 3;
   pause->OverlayAsButton = TapArea(backdrop);
 
-  const auto window = TitledPanel(pause, "PAUSE_TITLE", {1120, 960});
+  const auto window = TitledPanel(pause, "PAUSE_TITLE", {1120, 960}).With<PopIn>();
   Picture(window, "cats/wind_normal").Size(360).At(0, 170);
   Label(window, "PAUSE_NOTE").Size(960, 150).Wrap().At(0, -110);
   pause->HomeButton = IconTextButton(window, "icons/home", "PAUSE_HOME", Tone::Info).Named("Home").At(-245, -320);

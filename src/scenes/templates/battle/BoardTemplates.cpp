@@ -28,8 +28,8 @@ PuzzleLinkLineViewer BuildLinkLine(Node root) {
     const Vec2 reach = Vec2(direction) * BoardSquareSize;
     const float length = glm::length(reach), degrees = glm::degrees(std::atan2(reach.y, reach.x));
     const auto segment = Group(root, "Segment").At(reach.x / 2, reach.y / 2).Turn(degrees).Hidden();
-    WorldSprite(segment, "pieces/link").Size(length, 0.74f).Tint(theme::Amber).Order(LineGlow);
-    WorldSprite(segment, "pieces/link").Size(length, 0.46f).Tint(theme::Highlight).Order(Line);
+    WorldSprite(segment, "pieces/link").Size(length, 1).Tint(theme::Amber).Order(LineGlow);
+    WorldSprite(segment, "pieces/link").Size(length, 0.72f).Tint(theme::Highlight).Order(Line);
     viewer.Segments.push_back({direction, segment});
   }
   return viewer;

@@ -47,10 +47,11 @@ void BuildFigure(EnemyBase& enemy, Node center, float cells) {
   viewer.HitSparks = Effect(center, {Sparks("effects/spark", 8, 0.8f, 1.7f), Flash("effects/burst", 2, 0.2f)})
                          .At(0, -0.4f * cells)
                          .Order(Effects);
-  viewer.DeathBurst = Effect(center, {Scatter("effects/dot", 14, 0.46f, 1.9f), Flash("effects/ring", 3, 0.35f),
-                                      Sparks("effects/star", 5, 0.5f, 1.6f, {theme::Gold})})
-                          .Scale(cells)
-                          .Order(Effects);
+  viewer.DeathBurst =
+      Effect(center, {Scatter("effects/dot", 14, 0.5f, 1.9f), Scatter("effects/smoke", 5, 1.2f, 0.8f, {theme::Muted}),
+                      Flash("effects/ring", 3, 0.4f), Sparks("effects/star", 5, 0.5f, 1.6f, {theme::Gold})})
+          .Scale(cells)
+          .Order(Effects);
 }
 
 void BuildConditions(EnemyBase& enemy, Node center, float cells) {
@@ -126,11 +127,7 @@ void BuildSoldier(Node root) { BuildEnemy(root->Add<EnemyBase>(), EEnemy::Soldie
 void BuildElite(Node root) {
   auto& elite = root->Add<EnemyBase>();
   BuildEnemy(elite, EEnemy::Elite);
-  WorldSprite(elite.EnemyAnimator->Body, "effects/glow")
-      .Size(3.2f)
-      .Tint(theme::Amber.WithAlpha(0.6f))
-      .Additive()
-      .Order(-1);
+  WorldSprite(elite.EnemyAnimator->Body, "effects/glow").Size(3.8f).Tint(theme::Amber).Additive().Order(-1);
 }
 
 void BuildBoss(Node root) {
@@ -151,7 +148,8 @@ void BuildBoss(Node root) {
   }
 
   // The text rises from the boss's feet to its crown.
-  boss.FireBossRecoverText = Text(Group(center, "Recovery").At(0, -2.2f)).FontSize(1).Tint(theme::Mint).Order(Effects);
+  boss.FireBossRecoverText =
+      Text(Group(center, "Recovery").At(0, -2.2f)).FontSize(1).Tint(theme::Mint).Order(Effects + 1);
   boss.FireBossRecoverText->SetEnabled(false);
   ParticleSettings pluses = Scatter("effects/plus", 14, 0.7f, 1, {theme::Mint});
   pluses.Area = Vec2(3);

@@ -15,7 +15,6 @@ Widget<ui::Label> Word(Node root, const std::string& key, float fontSize) {
 void BuildDamageText(Node root) {
   root->Name = "Damage";
   auto& text = root->Add<EnemyDamageText>();
-  text.Duration = 1.1f;
   text.Shield = WorldSprite(root, "enemies/pip").At(-0.9f, 0);
   text.Text = Text(root).FontSize(0.8f);
   text.Text->Material.OutlineWidth = 0.12f;
@@ -23,7 +22,6 @@ void BuildDamageText(Node root) {
 
 void BuildCriticalText(Node root) {
   auto& text = root->Add<CriticalText>();
-  text.Duration = 1.1f;
   text.Text = Word(root, "BATTLE_CRITICAL", 0.4f).Order(1);
   text.Text->Gradient = CornerColors::Vertical(theme::Gold, theme::Alarm);
 }

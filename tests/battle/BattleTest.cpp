@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "battle/BattleManager.h"
+#include "battle/board/PuzzleBoardManager.h"
+#include "battle/board/PuzzleLinkHandler.h"
+#include "battle/field/Projectile.h"
+#include "effects/feedback/Banners.h"
+#include "engine/scene/Time.h"
+#include "framework/ui/UIEvent.h"
+#include "game/common/BlackBoard.h"
+#include "game/debug/TestManager.h"
+#include "support/BattleRig.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+
+class Battle : public testing::Test {
+ protected:
+  Battle() {
+    UIEvent::OpenPage.Add([this](const std::string& page) {
+      if (page == "CLEAR" || page == "FAILED") results.push_back(page);
+    });
+    BattleManager::OnFinishBattle.Add([this] { ++finishes; });
+  }
+
+  void KillAll() {
+    for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) enemy->RatioDamage(EType::None, 10);
+  }
+
+  // One enemy is left of the stage, in the first column.
+  EnemyBase& StartLastStand(int row, int64_t hp) {
+    game.StartBattle();
+    game.EmptyField();
+    game.SetBoard({"FWWWWWW", "FWWWWWW", "WWWWWWW", "WWWWWWW"});
+    return game.AddEnemy({0, row}, hp);
+  }
+
+  BattleRig game;
+  std::vector<std::string> results;
+  int finishes = 0;
+};
+
+TEST_F(Battle, ANewPlayerWinsTheFirstStageFromThePlayButton) {
+  game.TapWhenReady("Play");
+  game.AwaitPage("BATTLE");
+  EXPECT_EQ(game.TextOf("StageToast"), "STAGE 1");
+  EXPECT_EQ(game.TextOf("EnemyCounter"), "25");
+  EXPECT_EQ(game.Audio.Music, "music/battle");
+
+  EXPECT_EQ(game.Bot.PlayBattle(game), "CLEAR");
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Battle, TheBotWinsAnEliteStageAndABossStage) {
+  game.SetCatLevels(4);
+  for (int stage : {3, 5}) {
+    game.OpenBattle(stage);
+    EXPECT_EQ(game.Bot.PlayBattle(game), "CLEAR") << stage;
+  }
+  EXPECT_EQ(game.Audio.Count("jingles/boss_transition"), 1);
+}
+
+TEST_F(Battle, TheBotBeatsEveryBoss) {
+  for (EType type : AllOf<EType>()) {
+    game.StartBossBattle(type);
+    EXPECT_EQ(game.Bot.PlayBattle(game), "CLEAR") << ToString(type);
+  }
+}
+
+TEST_F(Battle, IsLostOnceHoweverManyEnemiesBreakThrough) {
+  StartLastStand(0, 1000);
+  game.AddEnemy({3, 0}, 1000);
+  game.Link({{0, 3}, {0, 2}});
+  game.StepUntil([&] { return finishes > 0; });
+  game.PressBack();
+  EXPECT_FALSE(BlackBoard::IsPaused);
+  game.Wait(5);
+
+  EXPECT_THAT(results, ElementsAre("FAILED"));
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Battle, ALossStandsWhenTheFieldEmptiesAfterIt) {
+  StartLastStand(0, 1000);
+  game.Link({{0, 3}, {0, 2}});
+  game.StepUntil([&] { return finishes > 0; });
+  game.Wait(0.5);
+  EnemyBase::OnClearEnemiesOnField();
+  game.Wait(5);
+
+  EXPECT_THAT(results, ElementsAre("FAILED"));
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Battle, AWinCannotBePausedAway) {
+  StartLastStand(5, 1);
+  game.Link({{0, 3}, {0, 2}});
+  game.StepUntil([&] { return finishes > 0; });
+  while (results.empty()) {
+    game.PressBack();
+    ASSERT_FALSE(BlackBoard::IsPaused);
+  }
+  EXPECT_THAT(results, ElementsAre("CLEAR"));
+}
+
+TEST_F(Battle, APauseInTheFrameOfTheWinDoesNotStopTime) {
+  StartLastStand(5, 1);
+  EnemyBase::OnFieldEnemiesCountDecreaseByAttackOrMerge.Add([] { BattleManager::Instance->OnBackButton(); });
+  KillAll();
+  game.AwaitPage("CLEAR", 3);
+  EXPECT_EQ(Time::Scale, 1);
+}
+
+TEST_F(Battle, AFieldEmptiedInThePlayersTurnBringsTheNextRowWithoutCountingATurn) {
+  game.StartBattle();
+  BattleManager::Instance->FreezeSpawnNewEnemies(3);
+  KillAll();
+  game.StepUntil([] { return BlackBoard::IsEnemyTurn; });
+  game.AwaitInput();
+
+  EXPECT_FALSE(EnemyBase::ListEnemiesOnField.empty());
+  EXPECT_EQ(BattleManager::Instance->TurnIndex, 1);
+}
+
+TEST_F(Battle, FrozenRowsWaitWhileTheFieldMarchesOn) {
+  game.StartBattle(51);
+  BattleManager::Instance->FreezeSpawnNewEnemies(2);
+  game.PlayUntil([] { return BattleManager::Instance->TurnIndex == 4 && BlackBoard::IsPlayerTurn; });
+
+  std::set<int> rows;
+  for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) rows.insert(enemy->Point().y);
+  EXPECT_THAT(rows, ElementsAre(4, 7));
+}
+
+TEST_F(Battle, LeavingInAnyPhaseIsFollowedByACleanBattle) {
+  const auto combo = [&] {
+    game.AwaitInput();
+    game.SetBoard({"FFFF|-+", "WWWWWWW", "WWWWWWW", "WWWWWWW"});
+    game.Link({{0, 3}, {6, 3}});
+  };
+  const std::pair<const char*, std::function<void()>> phases[] = {
+      {"stage toast", [&] { game.Wait(1.45); }},
+      {"first fill", [&] { game.Wait(1.7); }},
+      {"enemy turn", [&] { game.StepUntil([] { return BlackBoard::IsEnemyTurn; }); }},
+      {"half a link",
+       [&] {
+         game.AwaitInput(), game.Trace({{0, 0}});
+       }},
+      {"quick info", [&] { game.AwaitInput(), game.Tap("Equipment0"); }},
+      {"flip", [&] { combo(), game.Wait(0.25); }},
+      {"refill", [&] { combo(), game.Wait(0.5); }},
+      {"blast", [&] { combo(), game.Wait(1.5); }},
+      {"last death", [&] { game.AwaitInput(), BattleManager::Instance->Waves = {}, KillAll(), game.Wait(0.7); }},
+  };
+  game.Equip(EEquipment::Dice);
+  for (const auto& [phase, reach] : phases) {
+    SCOPED_TRACE(phase);
+    game.OpenBattle(11);
+    reach();
+    game.PressBack();
+    game.Release();
+    game.GoHome();
+    const int turn = BattleManager::Instance->TurnIndex;
+    game.Wait(3);
+    EXPECT_EQ(game.Page(), "MAIN");
+    EXPECT_EQ(BattleManager::Instance->TurnIndex, turn);
+    EXPECT_TRUE(EnemyBase::ListEnemiesOnField.empty() && Projectile::ListProjectile.empty());
+
+    game.StartBattle(1);
+    EXPECT_EQ(game.TextOf("EnemyCounter"), "25");
+    EXPECT_EQ(BattleManager::Instance->PuzzleBoard->Children().size(), 28u);
+    EXPECT_FALSE(game.IsShown("QuickInfo") || game.IsShown("Damage"));
+    EXPECT_EQ(game.The<TextEffectLinkAttack>().State(), Banner::TextEffectState::Hidden);
+    game.SetBoard({"FFWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWW"});
+    game.PlayTurn({{0, 3}, {1, 3}});
+    EXPECT_EQ(PuzzleBoardManager::Instance->ComboCount(), 1);
+    EXPECT_EQ(BattleManager::Instance->TurnIndex, 2);
+    game.GoHome();
+  }
+  EXPECT_THAT(results, ElementsAre());
+}
+
+TEST_F(Battle, TheDebugPanelForcesOneResultAtAnyMoment) {
+  TestManager::OnForceWin();
+  TestManager::OnForceLose();
+  std::vector<std::string> expected;
+  for (double moment : {0.0, 1.45, 1.7, 2.4, 3.0, 3.6}) {
+    for (bool win : {true, false}) {
+      game.OpenBattle(1);
+      game.PlayUntil([end = Time::Now() + moment] { return Time::Now() >= end; });
+      game.Bot.Lift();
+      (win ? TestManager::OnForceWin : TestManager::OnForceLose)();
+      (win ? TestManager::OnForceLose : TestManager::OnForceWin)();
+      game.Wait(2.5);
+      expected.push_back(win ? "CLEAR" : "FAILED");
+    }
+  }
+  EXPECT_EQ(results, expected);
+}
+
+TEST_F(Battle, TheBuffServesOneBattle) {
+  BlackBoard::IsBuffed = true;
+  BlackBoard::BuffValue = 1.3f;
+  for (float buff : {1.3f, 1.0f}) {
+    game.OpenBattle(1);
+    EXPECT_EQ(BattleManager::Instance->OneTimeBuff, buff);
+    EXPECT_EQ(game.IsShown("TopBar/buff"), buff > 1);
+    game.GoHome();
+  }
+}
+
+TEST_F(Battle, OnlyAFilledEquipmentSlotHasQuickInfo) {
+  game.Equip(EEquipment::Dice, 3);
+  game.Equip(EEquipment::Gun, 5);
+  game.StartBattle();
+  game.Tap("Equipment2");
+  EXPECT_FALSE(game.IsShown("QuickInfo"));
+
+  game.Tap("Equipment0");
+  EXPECT_EQ(game.TextOf("QuickInfo/Name"), "Lucky Dice");
+  game.Tap("Equipment1");
+  EXPECT_EQ(game.TextOf("QuickInfo/Level"), "Lv.5");
+  EXPECT_TRUE(BlackBoard::AllowPuzzleLinkInput());
+  game.Tap("QuickInfo/Close");
+  EXPECT_FALSE(game.IsShown("QuickInfo"));
+}
+
+}  // namespace
+
+}  // namespace glimmora

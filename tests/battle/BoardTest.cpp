@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "battle/BattleManager.h"
+#include "battle/board/BoardRules.h"
+#include "battle/board/PuzzleBoardManager.h"
+#include "battle/board/PuzzleLinkHandler.h"
+#include "battle/field/Projectile.h"
+#include "effects/feedback/Banners.h"
+#include "engine/services/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "game/common/BlackBoard.h"
+#include "support/BattleRig.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+using Points = std::vector<GridPoint>;
+
+class Board : public testing::Test {
+ protected:
+  Board() { game.StartBattle(); }
+
+  Points Linked() const {
+    Points points;
+    for (Ref<PuzzleBase> puzzle : game.The<PuzzleLinkHandler>().ListLinkedPuzzle) points.push_back(puzzle->Point());
+    return points;
+  }
+
+  // The elements of the shots of the action that has just begun, in firing order.
+  std::vector<EType> ShotsOfAction() {
+    std::vector<Entity::Id> seen;
+    std::vector<EType> types;
+    game.StepUntil([&] {
+      for (Ref<Projectile> shot : Projectile::ListProjectile) {
+        if (std::ranges::count(seen, shot.GetId()) > 0) continue;
+        seen.push_back(shot.GetId());
+        types.push_back(shot->ProjectileType);
+      }
+      return BlackBoard::AllowPuzzleLinkInput();
+    });
+    return types;
+  }
+
+  BattleRig game;
+};
+
+TEST_F(Board, LinksByTheRules) {
+  const struct {
+    const char* What;
+    Points Drag, Link;
+  } cases[] = {
+      {"straight and diagonal", {{0, 0}, {1, 0}, {2, 1}}, {{0, 0}, {1, 0}, {2, 1}}},
+      {"not another element", {{0, 0}, {0, 1}}, {{0, 0}}},
+      {"not two cells away", {{0, 0}, {0, 2}}, {{0, 0}}},
+      {"back a step", {{0, 0}, {1, 0}, {2, 1}, {1, 0}}, {{0, 0}, {1, 0}}},
+      {"no piece twice", {{0, 0}, {1, 0}, {1, 1}, {0, 0}}, {{0, 0}, {1, 0}, {1, 1}}},
+      {"a paw bridges elements", {{2, 1}, {3, 1}, {4, 1}}, {{2, 1}, {3, 1}, {4, 1}}},
+      {"not a frozen piece", {{1, 0}, {2, 0}}, {{1, 0}}},
+  };
+  game.SetBoard({"WWWWWWW", "FWWWWWW", "IFFPTWW", "FF.WWWW"});
+  for (const auto& [what, drag, link] : cases) {
+    game.Trace(drag);
+    EXPECT_EQ(Linked(), link) << what;
+
+    // Pausing drops the link.
+    game.PressBack();
+    game.Release();
+    EXPECT_EQ(Linked(), Points{}) << what;
+    game.Tap("PauseWindow/Resume");
+  }
+  EXPECT_EQ(BattleManager::Instance->TurnIndex, 1);
+}
+
+TEST_F(Board, AFastDragLinksEveryPieceOnItsWayAndNoOtherAtAnyFrameRate) {
+  const Points corners{{0, 0}, {3, 3}, {6, 3}, {3, 0}};
+  const Points all{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {5, 2}, {4, 1}, {3, 0}};
+  game.SetBoard({"FFFFFFF", "FFFFFFF", "FFFFFFF", "FFFFFFF"});
+  // Three cells at ten a second.
+  for (int framesPerLeg : {18, 9, 3, 1}) {
+    Input::Press(Bot::ScreenPointOf(corners[0]));
+    for (size_t leg = 1; leg < corners.size(); ++leg) {
+      for (int frame = 1; frame <= framesPerLeg; ++frame) {
+        Input::Move(
+            Lerp(Bot::ScreenPointOf(corners[leg - 1]), Bot::ScreenPointOf(corners[leg]), 1.0f * frame / framesPerLeg));
+        game.StepFrame(0.3 / framesPerLeg);
+      }
+    }
+    game.Step();
+    EXPECT_EQ(Linked(), all) << framesPerLeg;
+    game.PressBack();
+    game.Release();
+    game.PressBack();
+  }
+}
+
+TEST_F(Board, MovesThatAreNoneLeaveTheTurnOpen) {
+  game.SetBoard({"WWWWWWW", "WWWWWWW", "WWWWWWW", "PPF|WWW"});
+  game.Link({{0, 0}, {1, 0}});
+  game.Link({{2, 0}});
+  // Leaving a special piece and coming back is no tap.
+  game.Link({{3, 0}, {3, 1}, {3, 0}});
+  game.Drag({ui::ScreenPointOf(*game.Find("Pause")), Bot::ScreenPointOf({6, 3}), Bot::ScreenPointOf({6, 0})});
+
+  EXPECT_TRUE(BlackBoard::AllowPuzzleLinkInput());
+  EXPECT_EQ(Linked(), Points{});
+  EXPECT_FALSE(game.IsShown("Segment"));
+}
+
+TEST_F(Board, PawsFireAsTheNextCatAndColumnsCloseUpward) {
+  game.SetBoard({"PFPWWWW", "IWTPWWW", "TWWWWWW", "WWWWWWW"});
+  const Puzzles survivors{game.PuzzleAt({0, 2}), game.PuzzleAt({2, 1})};
+  const Ref<PuzzleBase> consumed = game.PuzzleAt({1, 3});
+  game.Link({{0, 3}, {1, 3}, {2, 3}, {2, 2}, {3, 2}});
+
+  EXPECT_THAT(ShotsOfAction(), ElementsAre(EType::Fire, EType::Fire, EType::Toxic, EType::Toxic, EType::Toxic));
+  EXPECT_EQ(survivors[0]->Point(), GridPoint(0, 3));
+  EXPECT_EQ(survivors[1]->Point(), GridPoint(2, 3));
+  EXPECT_FALSE(consumed);
+  EXPECT_EQ(PuzzleBoardManager::Instance->ListPuzzleOnBoard.size(), 28u);
+  // The fifth piece stays as a special one, though it was a paw. Only longer links have a banner.
+  EXPECT_TRUE(game.PuzzleAt({3, 2}).IsSpecial());
+  EXPECT_EQ(game.PuzzleAt({3, 2}).LinkType, EType::Toxic);
+  EXPECT_EQ(game.The<TextEffectLinkAttack>().State(), Banner::TextEffectState::Hidden);
+}
+
+TEST_F(Board, ATappedSpecialPieceBlastsItsShape) {
+  for (const auto& [letter, shots] : {std::pair('|', 4u), {'-', 7u}, {'+', 10u}, {'#', 16u}}) {
+    game.SetBoard({"WWWWWWW", std::string("WWW") + letter + "WWW", "WWWWWWW", "WWWWWWW"});
+    game.Link({{3, 2}});
+    EXPECT_EQ(ShotsOfAction().size(), shots) << letter;
+  }
+}
+
+TEST_F(Board, ABlastSparesFrozenPiecesAndOnlyBorrowsPaws) {
+  game.SetBoard({"-.PTWWW", "WWWWWWW", "WWWWWWW", "WWWWWWW"});
+  const Puzzles staying{game.PuzzleAt({1, 3}), game.PuzzleAt({2, 3})};
+  game.Link({{0, 3}});
+
+  using enum EType;
+  EXPECT_THAT(ShotsOfAction(), ElementsAre(Fire, Toxic, Wind, Wind, Wind, Fire));
+  EXPECT_EQ(staying[0]->Point(), GridPoint(1, 3));
+  EXPECT_TRUE(staying[1]->IsPaw());
+  EXPECT_EQ(staying[1]->LinkType, None);
+}
+
+TEST_F(Board, SpecialPiecesBlastOnceEachInTheOrderTheyWereReached) {
+  std::vector<std::pair<int, int>> columnAndCombo;
+  PuzzleBoardManager::OnBlast.Add([&](const PuzzleBase& blaster) {
+    columnAndCombo.emplace_back(blaster.Point().x, PuzzleBoardManager::Instance->ComboCount());
+  });
+  game.SetBoard({"|WW-|W|", "WFFFFWW", "WWWWWWW", "WWWWWWW"});
+  // Long enough to leave a special piece, but its last one keeps its own kind.
+  game.Link({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 3}, {3, 3}});
+  EXPECT_EQ(game.The<TextEffectLinkAttack>().Weight.Text->Text, "x1.2");
+  game.AwaitInput();
+
+  EXPECT_THAT(columnAndCombo, ElementsAre(std::pair(4, 2), std::pair(3, 3), std::pair(0, 4), std::pair(6, 5)));
+  EXPECT_EQ(game.The<TextEffectCombo>().Weight.Text->Text, "x1.4");
+}
+
+TEST_F(Board, ATurnNeverOpensWithoutAMove) {
+  game.SetBoard({"FFWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWW"});
+  game.Link({{0, 3}, {1, 3}});
+  game.StepUntil([] { return BlackBoard::IsEnemyTurn; });
+  game.SetBoard({"FT.....", ".......", "....PP.", "......."});
+  game.AwaitInput();
+
+  EXPECT_EQ(BattleManager::Instance->TurnIndex, 2);
+  EXPECT_FALSE(Bot::ChooseMove().empty());
+  EXPECT_FALSE(game.PuzzleAt({2, 3}).Linkable);
+}
+
+TEST_F(Board, TurnsPassWhenNoDrawCanHelp) {
+  game.SetBoard({"FFWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWW"});
+  game.Link({{0, 3}, {1, 3}});
+  game.StepUntil([] { return BlackBoard::IsEnemyTurn; });
+  game.SetBoard({"F.F.F.F", ".......", ".......", "......."});
+
+  game.AwaitPage("FAILED");
+}
+
+}  // namespace
+
+}  // namespace glimmora
