@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "effects/skills/SkillButton.h"
 #include "engine/services/Input.h"
 #include "engine/ui/InputField.h"
 #include "framework/ui/UIEvent.h"
@@ -120,10 +121,14 @@ TEST(DebugPanel, AResetEndsARunningBattle) {
   EXPECT_FALSE(BlackBoard::IsBattlePage);
 }
 
-TEST(DebugPanel, ForcesALossAndAWin) {
+TEST(DebugPanel, FillsTheSkillsAndForcesALossAndAWin) {
   GameRig game;
   BootWithWindow(game, "FoldBattle");
   StartBattle(game);
+  game.Tap("Fill skills");
+  const auto isFull = [](Ref<SkillButton> button) { return button->IsFull(); };
+  EXPECT_EQ(std::ranges::count_if(game.World.Root()->GetAllInChildren<SkillButton>(), isFull), 4);
+
   game.Tap("Lose");
   game.AwaitPage("FAILED");
   game.TapWhenReady("Home");
