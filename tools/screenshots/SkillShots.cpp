@@ -1,6 +1,7 @@
 #include "Studio.h"
 #include "battle/BattleManager.h"
 #include "battle/Grid.h"
+#include "framework/core/Format.h"
 #include "framework/localization/ZELKLocalizationManager.h"
 #include "support/SkillRig.h"
 
@@ -62,6 +63,20 @@ const Scenario broken("skill_broken", [](Studio& studio) {
     if (!button->IsUnusable()) game.Request(button->SkillBaseObject->Skill);
   }
   ShootSeries(studio, game, "skill_korean", {0.4});
+});
+
+const Scenario screens("skill_screens", [](Studio& studio) {
+  SkillRig game(studio.Options());
+  for (Vec2 size : {Vec2(1440, 2880), {1080, 2400}, {1080, 1920}, {1536, 2048}}) {
+    game.Device.Size = size;
+    game.Device.TopInset = size.y == 2400 ? 110 : 0;
+    EnterCrowdedField(game, {.Cats = {DarkRareCat, LightRareCat}});
+    game.Cast(ESkill::Minebomb);
+    game.Cast(ESkill::Cloud);
+    game.Request(ESkill::Charge);
+    game.Wait(0.8);
+    studio.Save(Format("skill_{0}x{1}", size.x, size.y));
+  }
 });
 
 const Scenario shots("skill_powder", [](Studio& studio) {

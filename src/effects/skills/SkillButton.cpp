@@ -76,6 +76,7 @@ void SkillButton::ShowReady(bool shown) {
 
 void SkillButton::OnClickButton() {
   if (IsUnusable() || !Approximately(SkillPoint, 1) || !BlackBoard::AllowSkillButtonInput()) return;
+  OnClickSkillButton(Type);
   SkillQueueController::Instance->AddQueue(Type);
   OnResetSkillPoint();
 }

@@ -19,6 +19,9 @@ class SkillButton : public Component {
   // How far a gauge that is catching up moves at a time.
   static constexpr float GaugeStep = 0.01f;
 
+  // A tap was accepted.
+  static inline Event<EType> OnClickSkillButton;
+
   EType Type = EType::None;
   // The deck slot.
   int Index = 0;

@@ -66,7 +66,7 @@ void AddPulse(Node slot, int index) {
   pulse.Duration = 0.45f;
   pulse.ScaleCurve = {{0, 1, 0, 2}, {0.25f, 1.28f}, {1, 1}};
   pulse.Sparkle = Effect(
-      slot, {Flash("effects/ring", 300, 0.45f, theme::Gold), Sparks("effects/spark", 6, 60, 130, {theme::Highlight})});
+      slot, {Flash("effects/ring", 170, 0.45f, theme::Gold), Sparks("effects/spark", 4, 40, 100, {theme::Highlight})});
 }
 
 }  // namespace

@@ -20,19 +20,20 @@ namespace {
 void BuildSkillName(Node root) {
   const auto banner = Widget(*root).Named("SkillName").At(0, -6.5f).Order(1).With<SkillNameTextEffect>();
   banner->Curve = AnimationCurve::Overshoot();
-  WorldSprite(root, "ui/ribbon").Size(11.6f, 1.8f).Scale(1.2f).Tint(Color::Hex(0x8c84a8));
+  WorldSprite(root, "ui/ribbon").Size(11.6f, 1.8f).Scale(1.2f).Tint(Color::Hex(0x5c5478));
   const auto name = Label(root).FontSize(1.15f).Size(9.6f, 1.5f).At(0, 0.14f);
   banner->SkillNameLabel = name;
   banner->Text = name.As<ui::Label>();
-  ParticleSettings glitter = sparkles::Sparks("effects/spark", 14, 0.9f, 2.2f, {theme::Highlight});
+  ParticleSettings glitter = sparkles::Sparks("effects/spark", 14, 1, 3, {theme::Highlight});
   glitter.Area = {10, 0};
-  sparkles::OneShot(root, {glitter});
+  sparkles::OneShot(root, {glitter}).Order(-1);
 }
 
 // Grains fan out sideways and upwards before they dive to the button.
 void BuildGrain(Node root) {
   auto& grain = root->Add<SkillPointPowder>();
   grain.Main = root->Add<SpriteRenderer>();
+  grain.Main->Size = Vec2(0.66f);
   grain.XCurve_0 = {{0, 0, 0, -1.2f}, {1, 1, 2, 0}};
   grain.XCurve_1 = {{0, 0, 0, 3}, {1, 1, 0, 0}};
   grain.YCurve_0 = {{0, 0, 0, -0.6f}, {1, 1, 1.6f, 0}};

@@ -58,7 +58,7 @@ void BuildWind(Node root) {
 void BuildBolt(Node root) {
   auto& bolt = root->Add<ChargeThunderObject>();
   for (int frame = 0; frame < 4; ++frame) bolt.Sprites.emplace_back("effects/bolt_" + std::to_string(frame));
-  bolt.SR = WorldSprite(root, "effects/bolt_0").Pivot(side::Left).Size(2.56f, 1.7f);
+  bolt.SR = WorldSprite(root, "effects/bolt_0").Pivot(side::Left).Size(2.56f, 1.9f).Order(1);
 }
 
 }  // namespace
@@ -94,7 +94,8 @@ Template ChargeFlash(Color color) {
                                   .Speed = {1.4f, 2.4f},
                                   .Direction = {90},
                                   .Size = {0.45f, 0.75f}};
-    OneShot(root, {Flash("effects/glow", 5, 0.5f, color), Flash("effects/ring", 4.4f, 0.45f, color), pluses});
+    OneShot(root,
+            {Flash("effects/glow", 4, 0.4f, color.WithAlpha(0.55f)), Flash("effects/ring", 3.6f, 0.4f, color), pluses});
   };
 }
 

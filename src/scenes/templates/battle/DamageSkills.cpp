@@ -49,9 +49,9 @@ void BuildMeteor(Node root) {
 Widget<ParticleSystem> CloudSmoke(Node parent, Vec2 row) {
   const AnimationCurve comeAndGo{{0, 0, 0, 6}, {0.2f, 1}, {0.7f, 1}, {1, 0}};
   const auto smoke = Particles(parent, {.Picture = Sprite("effects/smoke"),
-                                        .Palette = {Slime.WithAlpha(0.2f), Moss.WithAlpha(0.3f)},
+                                        .Palette = {Slime.WithAlpha(0.19f), Moss.WithAlpha(0.26f)},
                                         .Burst = 18,
-                                        .Rate = 12,
+                                        .Rate = 15,
                                         .Loop = true,
                                         .Area = row,
                                         .Lifetime = {1.6f, 2.6f},
@@ -97,7 +97,8 @@ void BuildMine(Node root) {
   auto& mine = root->Add<MineBombObject>();
   mine.Detector = EnemySensor(root);
   mine.Detector->Radius = 0.3f;
-  const auto body = WorldSprite(root, "effects/mine").Size(1.35f).Order(UnderEnemies);
+  const auto body = WorldSprite(root, "effects/glow").Size(3.2f).Tint(Lilac).Additive().Order(UnderEnemies);
+  WorldSprite(body, "effects/mine").Size(1.55f);
   body.With<UILoopScaler>()->LoopScale = {1.08f, 1.08f, 1};
   mine.Mine = body;
   OneShot(root, {Scatter("effects/smoke", 5, 0.9f, 1, {Lilac, Violet}), Flash("effects/ring", 2.4f, 0.45f, Lilac)});
