@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/common/BlackBoard.h"
 #include "game/progress/PlayerManager.h"
-#include "support/Rig.h"
+#include "support/GameRig.h"
 
 namespace glimmora {
 namespace {
@@ -180,6 +181,69 @@ TEST(SavedProgress, AMalformedDailyStockIsDropped) {
     EXPECT_THAT(PlayerManager::Shop.LimitedSoldOut, ElementsAre(EShopItem::GoldPackage));
   }
 }
+
+struct Damage {
+  std::string Name, Key;
+  // What is replaced in the sound save's value; empty for all of it.
+  std::string Part;
+  Store::Value Replacement;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.Name; }
+
+const Damage Damages[] = {
+    {"UnreadableCats", "Cats", "]}", "]"},
+    {"UnreadableItems", "Equipments", "true", "yes"},
+    {"UnreadableDeck", "Deck", "Gun", "Cannon"},
+    {"UnreadableShop", "Shop", "2024-05-01 00", "yesterday"},
+    {"UnreadableStage", "Stage", ":22,", ":9999999999,"},
+    {"NullRecord", "Deck", "", "null"},
+    {"NumberForARecord", "Equipments", "", 7},
+    {"NullList", "Cats", "", R"({"Rows":null})"},
+    {"NullRow", "Equipments", "[", "[null,"},
+    {"MissingRows", "Equipments", "", R"({"Rows":[]})"},
+    {"NoSuchCat", "Cats", "DarkEpicCat", "24"},
+    {"NoSuchSkill", "Cats", R"(DarkEpicCat","SelectedSkill":"Freeze)", R"(DarkEpicCat","SelectedSkill":"6)"},
+    {"NoSuchItem", "Deck", "Gun", "10"},
+    {"NoSuchPackage", "Shop", "GoldPackage", "15"},
+    {"NoSuchElement", "Stage", "Dark", "7"},
+    {"ShortDeck", "Deck", R"(,"IceNormalCat","LightLegendCat")", ""},
+    {"ElementTwice", "Deck", "FireRareCat", "DarkRareCat"},
+    {"TooFewSlots", "Deck", R"(Count":3)", R"(Count":0)"},
+    {"TooManySlots", "Deck", R"(Count":3)", R"(Count":9)"},
+    {"TooManyItems", "Deck", R"("Gun")", R"("Gun","Flame","Arrow")"},
+    {"LevelBelowOne", "Equipments", "", R"({"Rows":[{"Equipment":"Gun","Status":{"Known":true,"Level":0}}]})"},
+    {"HugeLevel", "Cats", "", R"({"Rows":[{"Cat":"FireRareCat","Status":{"Known":true,"Level":2147483647}}]})"},
+    {"StageBelowOne", "Stage", "", R"({"CurrentStageNumber":-4,"HighestStageNumber":0})"},
+    {"HugeStage", "Stage", "", R"({"CurrentStageNumber":2147483647,"HighestStageNumber":2147483647})"},
+    {"TooManyEnemies", "Stage", "22:40", "22:41"},
+    {"MalformedStock", "Shop", "WindRareCat", "Gun"},
+    {"NegativeRoyalCount", "ROYALOPEN", "", -1},
+};
+
+class DamagedSave : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSave, ReachesEveryLobbyPageAndABattleWithTheRestKept) {
+  const auto& [name, key, part, replacement] = GetParam();
+  Store::Values save = part.empty() ? SoundSave() : Edited(key, part, std::get<std::string>(replacement));
+  if (part.empty()) save[key] = replacement;
+
+  GameRig game({.Saved = save});
+  game.ExpectError(key + " is damaged");
+  game.Boot();
+  for (const char* tab : {"ShopTab", "DeckTab", "EquipmentTab", "MainTab"}) {
+    game.TapWhenReady(tab);
+    game.Wait(0.5);
+  }
+  save.erase(key);
+  EXPECT_THAT(game.Store.All(), testing::IsSupersetOf(save));
+  EXPECT_TRUE(PlayerManager::Shop.DailyShopSaveData.value().IsWellFormed());
+
+  game.TapWhenReady("Play");
+  game.StepUntil(BlackBoard::AllowPuzzleLinkInput, "the player's turn");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSave, testing::ValuesIn(Damages), testing::PrintToStringParamName());
 
 TEST(SavedProgress, WhatWasMendedIsStoredAndNothingElse) {
   Store::Values save = Edited("Stage", R"("Dark")", R"("7")");
