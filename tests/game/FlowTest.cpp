@@ -52,6 +52,13 @@ TEST(Loading, ADamagedSaveReachesTheMainPageWithTheRestKept) {
   EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, 2);
 }
 
+TEST(Loading, AStoredLanguageWithoutAPackGivesWayToTheDefault) {
+  GameRig game({.Saved = {{"ZELKLanguage", "Unknown"}}});
+  game.ExpectError("Language Pack not found");
+  game.Boot();
+  EXPECT_NE(game.TextOf("Play"), "");
+}
+
 TEST(Bridge, RunsItsActionsOnceBehindTheCoverEvenIfTheClockIsSetBack) {
   GameRig game;
   game.Boot();
@@ -66,6 +73,16 @@ TEST(Bridge, RunsItsActionsOnceBehindTheCoverEvenIfTheClockIsSetBack) {
     game.AwaitPage("MAIN", 1);
   }
   EXPECT_EQ(runs, 1);
+}
+
+TEST(Bridge, KeepsItsCoverThroughAStalledFrame) {
+  GameRig game;
+  game.Boot();
+  game.Tap("Play");
+  game.Wait(0.35);
+  game.StepFrame(2);
+  game.StepUntil([&] { return !game.IsShown("FadeCover"); });
+  EXPECT_EQ(game.Page(), "BATTLE");
 }
 
 TEST(QuitPopup, QuitsOnlyOnceItIsFullyShown) {

@@ -28,6 +28,8 @@ void ZELKLocalizationManager::Initialize() {
   if (!FontData) Log::Warning("<ZELK Localization Manager> ZELK Localization Font Data is null.");
   const auto stored = ParseEnum<ESystemLanguage>(Store::Get().GetString(LanguageSettingsSaveKey));
   SetLanguage(stored.value_or(ChooseDefault()));
+  // Labels have no text of their own to fall back on.
+  if (!ZELKLocalizer::Initialized && stored && stored != ChooseDefault()) SetLanguage(ChooseDefault());
 }
 
 ESystemLanguage ZELKLocalizationManager::ChooseDefault() const {

@@ -14,8 +14,9 @@ Routine FadeManager::Run(float outDuration, float delay, float inDuration) {
   if (outDuration > 0) co_await Over(outDuration, [this](float t) { Group->Alpha = t; });
 
   Device::Get().ReclaimMemory();
-  // Not by the wall clock: if that were set back meanwhile, the screen would stay covered.
-  co_await RealSeconds(delay);
+  // Not by a clock: one that is set back would keep the screen covered, and a stalled frame would uncover it before
+  // the bridge, which counts frame time, has changed the page.
+  for (float held = 0; held < delay; held += Time::UnscaledDelta()) co_await NextFrame();
 
   if (inDuration > 0) co_await Over(inDuration, [this](float t) { Group->Alpha = 1 - t; });
   Fader->SetActive(false);

@@ -11,7 +11,7 @@ class FadeManager : public ZELKSingleton<FadeManager> {
   Node Fader;
   Ref<ui::CanvasGroup> Group;
 
-  // Covers the screen, holds for `delay` real seconds and uncovers it.
+  // Covers the screen, holds for `delay` seconds whatever the time scale, and uncovers it.
   void Fade(float outDuration, float delay, float inDuration);
 
  private:
