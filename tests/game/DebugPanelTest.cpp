@@ -121,6 +121,15 @@ TEST(DebugPanel, AResetEndsARunningBattle) {
   EXPECT_FALSE(BlackBoard::IsBattlePage);
 }
 
+TEST(DebugPanel, AResetOnTheBridgeLeavesNoBattleBehindTheLobby) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  game.Tap("Play");
+  game.Tap("Reset progress");
+  game.Wait(3);
+  EXPECT_EQ(BlackBoard::IsBattlePage, game.Page() == "BATTLE");
+}
+
 TEST(DebugPanel, FillsTheSkillsAndForcesALossAndAWin) {
   GameRig game;
   BootWithWindow(game, "FoldBattle");

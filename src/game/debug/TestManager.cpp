@@ -20,9 +20,9 @@ constexpr float TabChangeSeconds = 0.32f;
 
 bool IsBattleRunning() { return BlackBoard::IsBattlePage && BlackBoard::IsPlaying; }
 
-bool IsOnMainPage() {
+bool IsOnPage(const std::string& name) {
   const auto page = ZELKPageController::GetCurrentPage();
-  return page && page->PageName == "MAIN";
+  return page && page->PageName == name;
 }
 
 // Of a text that is nothing but digits.
@@ -137,6 +137,8 @@ void TestManager::JumpTime() {
 }
 
 void TestManager::ResetData() {
+  // The bridge would go on to its battle, and leave that running behind the lobby.
+  if (IsOnPage("BRIDGE")) return;
   // An open popup would go on offering what the player no longer has.
   UIEvent::CloseAllPopups();
   PlayerManager::ResetAll();
@@ -149,7 +151,7 @@ void TestManager::ResetData() {
 }
 
 Routine TestManager::ReturnToMainPage() {
-  if (!IsOnMainPage()) {
+  if (!IsOnPage("MAIN")) {
     GoToMainTab();
     co_await Seconds(TabChangeSeconds);
   }
@@ -177,7 +179,7 @@ void TestManager::ForceLose() {
 
 void TestManager::DirectFightBoss(EType type) {
   // Elsewhere no battle would start, and the test would lie in wait for the next real one.
-  if (!IsOnMainPage()) return;
+  if (!IsOnPage("MAIN")) return;
   BlackBoard::TestBossOnly = true;
   BlackBoard::TestBossType = type;
   RunTestBoss();
