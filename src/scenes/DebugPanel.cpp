@@ -118,9 +118,9 @@ void BuildHandles(TestManager& panel, Node parent) {
 }
 
 void Connect(TestManager& panel, const MainScene& scene) {
-  panel.BirchAdsModule = Only<BirchAdsRewardedAdModule>(scene);
-  panel.AlderAdsModule = Only<AlderAdsRewardedAdModule>(scene);
-  panel.HelixAdsModule = Only<HelixAdsRewardedAdModule>(scene);
+  panel.BirchAds_Module = Only<BirchAdsRewardedAdModule>(scene);
+  panel.AlderAds_Module = Only<AlderAdsRewardedAdModule>(scene);
+  panel.HelixAds_Module = Only<HelixAdsRewardedAdModule>(scene);
   panel.GoToMainTab = [] {
     if (BlackBoard::IsBattlePage) BattleManager::Instance->Leave("MAIN");
     NaviManager::Instance->OnClickNaviButton(ENaviTab::Main);

@@ -29,8 +29,12 @@ void ZELKLocalizer::UpdateText() {
     label->Text = "KEY_ERROR";
     return Log::Error("<ZELK> Localization Key [ " + KEY + " ] not found.");
   }
-  if (thisLanguage != CurrentLanguage) UpdateFont(*label);
-  label->Text = Parameters.empty() ? entry->second : Format(entry->second, Parameters);
+  SetLocalizedText(*label, Parameters.empty() ? entry->second : Format(entry->second, Parameters));
+}
+
+void ZELKLocalizer::SetLocalizedText(ui::Label& label, std::string text) {
+  if (thisLanguage != CurrentLanguage) UpdateFont(label);
+  label.Text = std::move(text);
 }
 
 void ZELKLocalizer::UpdateFont(ui::Label& label) {

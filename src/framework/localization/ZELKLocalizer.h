@@ -43,6 +43,7 @@ class ZELKLocalizer : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  void SetLocalizedText(ui::Label& label, std::string text);
   void UpdateFont(ui::Label& label);
 
   // The language whose font the label has. Labels are built in the Korean one.

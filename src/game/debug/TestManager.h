@@ -27,7 +27,7 @@ class TestManager : public Component {
   Ref<ui::InputField> StageInputField, TimeInputField;
   Ref<ui::Label> GameTimer;
   int TestMaxLevel = 50;
-  Ref<AdModule> BirchAdsModule, AlderAdsModule, HelixAdsModule;
+  Ref<AdModule> BirchAds_Module, AlderAds_Module, HelixAds_Module;
 
   // What the panel needs of the storeys above it.
   std::function<void(int buttonIndex, float share)> AddSkillPoint;
@@ -58,9 +58,9 @@ class TestManager : public Component {
   void DirectFightBoss(EType type);
 
   // Past the ad system, so there is no reward.
-  void ShowBirchAd() { ShowAdOf(BirchAdsModule); }
-  void ShowAlderAd() { ShowAdOf(AlderAdsModule); }
-  void ShowHelixAd() { ShowAdOf(HelixAdsModule); }
+  void ShowBirchAd() { ShowAdOf(BirchAds_Module); }
+  void ShowAlderAd() { ShowAdOf(AlderAds_Module); }
+  void ShowHelixAd() { ShowAdOf(HelixAds_Module); }
 
  private:
   static void Fold(Node window) { window->SetActive(!window->IsActiveSelf()); }

@@ -51,7 +51,7 @@ void AlertManager::Refresh(void (AlertManager::*check)()) {
 
 void AlertManager::CheckUncheckCat() { hasNewCat = CountNew(PlayerManager::Cat) > 0; }
 void AlertManager::CheckUncheckEquipment() { hasNewEquipment = CountNew(PlayerManager::Equipment) > 0; }
-void AlertManager::CheckUpgradableCat() { hasUpgradableCat = CountUpgradable(PlayerManager::Cat) > 0; }
+void AlertManager::CheckUpgradableCat() { hasUpgrableCat = CountUpgradable(PlayerManager::Cat) > 0; }
 void AlertManager::CheckUpgradableEquipment() {
   hasUpgradableEquipment = CountUpgradable(PlayerManager::Equipment) > 0;
 }
@@ -65,7 +65,7 @@ void AlertManager::UpdateCatsAndEquipments() {
 
 void AlertManager::UpdateAlert() {
   if (!DeckAlert) return;
-  const bool any = hasNewCat || hasUpgradableCat || hasNewEquipment || hasUpgradableEquipment;
+  const bool any = hasNewCat || hasUpgrableCat || hasNewEquipment || hasUpgradableEquipment;
   DeckAlert->Setup(any ? CountAlerts(PlayerManager::Cat) + CountAlerts(PlayerManager::Equipment) : 0);
 }
 
