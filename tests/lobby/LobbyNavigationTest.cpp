@@ -7,7 +7,8 @@
 #include "game/flow/BridgePageManager.h"
 #include "lobby/navigation/NaviButton.h"
 #include "lobby/navigation/NaviManager.h"
-#include "support/GameRig.h"
+#include "support/RewardDrivers.h"
+#include "support/ShopRig.h"
 
 namespace glimmora {
 namespace {
@@ -101,6 +102,22 @@ TEST(LobbyNavigation, ComesBackWholeAfterBeingLeftInMidSlideAndResized) {
   ExpectInTheMiddle(game, "ShopPage");
   EXPECT_FLOAT_EQ(game.Find("ShopTab")->AnchorMax.x, 0.4f);
   EXPECT_GT(game.Find("ShopTab/shop")->LocalScale.x, 1.01f);
+}
+
+TEST(LobbyNavigation, AChestTappedWhileTheShopSlidesAwayBringsTheBarBackToTheShop) {
+  ShopRig game;
+  game.ScrollTo("FreeChest/Watch");
+  game.Tap("MainTab");
+  game.Tap("FreeChest/Watch");
+  OpenChest(game);
+  game.AwaitPage("SHOP");
+  game.Wait(SlideSeconds);
+  ExpectInTheMiddle(game, "ShopPage");
+
+  game.Tap("MainTab");
+  game.Wait(SlideSeconds);
+  game.Tap("Play");
+  EXPECT_EQ(game.Page(), "BRIDGE");
 }
 
 TEST(LobbyNavigation, NoSwipeActsUnderAPopupTheAdCardOrTheFadeCover) {

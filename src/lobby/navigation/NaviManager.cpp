@@ -12,20 +12,25 @@ namespace {
 constexpr std::pair<ENaviTab, const char*> Pages[] = {
     {ENaviTab::Shop, "SHOP"}, {ENaviTab::Main, "MAIN"}, {ENaviTab::Deck, "DECK"}};
 
+std::optional<ENaviTab> TabOf(const std::string& page) {
+  for (const auto& [tab, name] : Pages) {
+    if (page == name) return tab;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<ENaviTab> NaviManager::TabOfCurrentPage() {
   const auto page = ZELKPageController::GetCurrentPage();
-  for (const auto& [tab, name] : Pages) {
-    if (page && page->PageName == name) return tab;
-  }
-  return {};
+  return page ? TabOf(page->PageName) : std::nullopt;
 }
 
 void NaviManager::Wake() {
   SetAsSingleton(*this, false);
   NaviButton::OnClickNaviButton.Add(this, &NaviManager::OnTabTapped);
   LackOfStarPopup::OnGoToShop.Add(this, &NaviManager::ForceMoveToShop);
+  ZELKPageController::OnStartOpenPage.Add(this, &NaviManager::FollowPage);
 }
 
 // Leaving the lobby stops the bar's routines, the selected icon's pulse among them.
@@ -41,9 +46,19 @@ void NaviManager::OnClickNaviButton(ENaviTab tab) {
   SelectedTab = tab;
   PlayPageSwipeSound();
   SetupPage(tab);
-  NaviController->UpdateNavigation(tab);
-  SlideController->SlideBackground(tab);
-  SlideController->SlidePage(tab);
+  SlideToSelectedTab();
+}
+
+// A chest that is tapped while the shop slides away leads back to the shop, although another tab is selected.
+void NaviManager::FollowPage(const std::string& name) {
+  const ENaviTab tab = TabOf(name).value_or(SelectedTab);
+  if (std::exchange(SelectedTab, tab) != tab) SlideToSelectedTab();
+}
+
+void NaviManager::SlideToSelectedTab() {
+  NaviController->UpdateNavigation(SelectedTab);
+  SlideController->SlideBackground(SelectedTab);
+  SlideController->SlidePage(SelectedTab);
 }
 
 void NaviManager::SetupPage(ENaviTab tab) {

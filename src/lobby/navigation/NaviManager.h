@@ -12,7 +12,7 @@ class PageSlideController;
 class NaviManager : public ZELKSingleton<NaviManager> {
  public:
   static inline Event<> PlayPageSwipeSound;
-  // Kept while the player is away from the lobby; every road back leads to this tab's page.
+  // Kept while the player is away from the lobby.
   static inline ENaviTab SelectedTab = ENaviTab::Main;
 
   Ref<glimmora::NaviController> NaviController;
@@ -21,7 +21,6 @@ class NaviManager : public ZELKSingleton<NaviManager> {
   // None outside the lobby's three pages.
   static std::optional<ENaviTab> TabOfCurrentPage();
 
-  // The one way to change the selected tab.
   void OnClickNaviButton(ENaviTab tab);
   void SetupPage(ENaviTab tab);
   void ForceMoveToShop() { OnClickNaviButton(ENaviTab::Shop); }
@@ -30,6 +29,8 @@ class NaviManager : public ZELKSingleton<NaviManager> {
   void Wake() override;
   void OnEnable() override;
   void OnTabTapped(ENaviTab tab);
+  void FollowPage(const std::string& name);
+  void SlideToSelectedTab();
 };
 
 }  // namespace glimmora
