@@ -1,5 +1,6 @@
 #include "scenes/pages/LobbyPages.h"
 
+#include "engine/ui/Effects.h"
 #include "framework/audio/ZELKAudioPlayer.h"
 #include "framework/screen/ScreenAdjusters.h"
 #include "framework/tween/Tweens.h"
@@ -21,6 +22,19 @@ namespace {
 
 constexpr float TopBarHeight = 200;
 constexpr Color TopBarColor = theme::Night.WithAlpha(0.6f);
+
+// Fades its object out as the main page slides away, or it would peek out between the rows of the other two.
+class MainPageScenery : public Component {
+ public:
+  Node Strip;
+  Ref<ui::CanvasGroup> Group;
+
+ private:
+  void LateUpdate() override {
+    const float pagesAway = std::abs(Strip->AnchoredPosition.x) / Strip->Size().x;
+    Group->Alpha = Clamp01(1 - 3 * pagesAway);
+  }
+};
 
 // Its pivot crosses half of its width from the first page to the last, so the width sets how far it drifts.
 Widget<PageBackgroundShifter> FarPlanets(Node canvas) {
@@ -77,6 +91,10 @@ void BuildLobby(MainScene& scene) {
   BuildMainPage(scene, PageOn(strip, "MainPage", 0), views);
   BuildShopPage(scene, PageOn(strip, "ShopPage", -1), views);
   BuildDeckPage(scene, PageOn(strip, "DeckPage", 1), views);
+
+  const auto scenery = background.With<MainPageScenery>();
+  scenery->Strip = strip;
+  scenery->Group = background.With<ui::CanvasGroup>();
 
   BuildSettings(scene, Fill(safeArea, TopBarColor).Named("TopBar").Dock(side::Top, TopBarHeight));
   const auto bar = NavigationBar(safeArea, scene.Alerts);
