@@ -46,7 +46,7 @@ void Expand(GameRig& game, const std::string& slot) {
 void ShootPopup(Studio& studio, GameRig& game, const std::string& button, const std::string& name) {
   game.TapWhenReady(button);
   game.Wait(1);
-  studio.SaveInBothLanguages("deck_" + name);
+  studio.SaveEveryWay(game, "deck_" + name);
 }
 
 void ShootAndClose(Studio& studio, GameRig& game, const std::string& button, const std::string& name) {

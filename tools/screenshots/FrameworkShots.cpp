@@ -32,7 +32,7 @@ const Scenario popups("framework_popups", [](Studio& studio) {
   GameRig game(studio.Options());
   game.Boot();
   Open(game, "QUIT");
-  studio.SaveInBothLanguages("quit_popup");
+  studio.SaveEveryWay(game, "quit_popup");
 
   AddNotice(game, "BLURRED", Backdrop::Blur, {-200, -500});
   AddNotice(game, "DARKENED", Backdrop::Black, {200, -750});
@@ -47,7 +47,7 @@ const Scenario ad("framework_placeholder_ad", [](Studio& studio) {
   game.Boot({.PlaceholderAds = true});
   AdSystem::Instance->ShowRewardedAd({});
   game.Wait(0.5);
-  studio.SaveInBothLanguages("placeholder_ad");
+  studio.SaveEveryWay(game, "placeholder_ad");
   game.Wait(3);
   studio.SaveInBothLanguages("placeholder_ad_done");
 });

@@ -46,6 +46,7 @@ const Scenario settings("lobby_settings", [](Studio& studio) {
   game.Tap("SETTINGS/Language");
   game.AwaitPopup("LANGUAGE");
   studio.Save("language");
+  studio.SaveOnOtherScreens(game, "language");
   game.Tap("LANGUAGE/Korean");
   game.Wait(0.3);
   studio.Save("language_korean");

@@ -13,7 +13,7 @@ const Scenario cards("result_cards", [](Studio& studio) {
   game.Boot();
   ShowResult(game, "CLEAR", 7);
   game.Wait(0.8);
-  studio.SaveInBothLanguages("clear_dealt");
+  studio.SaveEveryWay(game, "clear_dealt");
   game.Tap("Card1/Faces");
   game.Wait(0.5);
   studio.Save("clear_tokens");
@@ -31,7 +31,7 @@ const Scenario cards("result_cards", [](Studio& studio) {
 
   ShowResult(game, "CLEAR", 9, 10);
   FinishClearPage(game);
-  studio.SaveInBothLanguages("clear_repeat");
+  studio.SaveEveryWay(game, "clear_repeat");
 });
 
 const Scenario boss("result_boss", [](Studio& studio) {
@@ -39,7 +39,7 @@ const Scenario boss("result_boss", [](Studio& studio) {
   game.Boot();
   ShowResult(game, "CLEAR", 5);
   game.Wait(1.2);
-  studio.SaveInBothLanguages("clear_boss");
+  studio.SaveEveryWay(game, "clear_boss");
   game.Tap("OpenChest");
   game.Wait(0.45);
   studio.Save("clear_boss_leaving");
@@ -61,7 +61,7 @@ const Scenario failed("result_failed", [](Studio& studio) {
   PlayerManager::Deck.SelectedCats = {ECat::LightLegendCat, ECat::DarkRareCat, ECat::IceEpicCat, ECat::FireEpicCat};
   ShowResult(game, "FAILED", 15);
   game.Wait(1.5);
-  studio.SaveInBothLanguages("failed_boss");
+  studio.SaveEveryWay(game, "failed_boss");
 });
 
 const Scenario chest("result_chest", [](Studio& studio) {
@@ -94,7 +94,7 @@ const Scenario chest("result_chest", [](Studio& studio) {
   } while (!std::holds_alternative<ECurrency>(game.The<GachaPageManager>().Gifts().front().Reward));
   game.TapWhenReady("ChestPage/Chest");
   game.Wait(3.4);
-  studio.SaveInBothLanguages("chest_currency");
+  studio.SaveEveryWay(game, "chest_currency");
 
   UIEvent::OpenPage("GACHA");
   RevealChest(game);

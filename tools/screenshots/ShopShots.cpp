@@ -15,17 +15,16 @@ void Scroll(ShopRig& game, const std::string& list, float position) {
 
 void SavePopup(Studio& studio, ShopRig& game, const std::string& name) {
   game.Wait(0.5);
-  studio.SaveInBothLanguages(name);
+  studio.SaveEveryWay(game, name);
 }
 
 const Scenario page("shop_page", [](Studio& studio) {
   ShopRig game(studio.Options());
-  studio.SaveInBothLanguages("shop_top");
-  studio.SaveOnOtherScreens(game, "shop_top");
+  studio.SaveEveryWay(game, "shop_top");
   Scroll(game, "ShopList", 0.5f);
   studio.SaveInBothLanguages("shop_middle");
   Scroll(game, "ShopList", 0);
-  studio.SaveInBothLanguages("shop_bottom");
+  studio.SaveEveryWay(game, "shop_bottom");
   game.Choose("Expand");
   Scroll(game, "ShopList", 0.89f);
   studio.SaveInBothLanguages("shop_packages");
@@ -73,7 +72,7 @@ const Scenario popups("shop_popups", [](Studio& studio) {
   game.Choose("ChestInfo", "CHESTINFO");
   SavePopup(studio, game, "shop_chest_info");
   Scroll(game, "CHESTINFO/List", 0);
-  studio.SaveOnOtherScreens(game, "shop_chest_info");
+  studio.Save("shop_chest_info_end");
 });
 
 }  // namespace
