@@ -11,22 +11,37 @@ namespace glimmora {
 
 void DeckCurrentEquipmentSlotViewer::Show(int position) {
   const int available = PlayerManager::Deck.AvailableEquipmentSlotCount;
-  PadLock->SetActive(position > available);
-  Plus->SetActive(position == available);
-  if (position == available)
-    Price->Text = std::to_string(DataManager::Price().EquipmentSlot.GetPrice(position).value().Amount);
-
+  if (position > available) return SetAsLocked();
+  if (position == available) return SetAsPlus(DataManager::Price().EquipmentSlot.GetPrice(position).value().Amount);
   const std::optional<EEquipment> equipped = PlayerManager::Deck.GetEquipped(position);
-  Icon->SetEnabled(equipped.has_value());
-  LevelPlate->SetActive(equipped.has_value());
-  if (equipped) {
-    const Collectible item = Collectible::Of(*equipped);
-    Icon->Sprite = item.Picture;
-    Back->Sprite = item.Back;
-    Level->Text = item.LevelText();
-  } else {
-    Back->Sprite = DataManager::Equipment().UnknownBackSprite;
-  }
+  equipped ? SetAsOccupiedSlot(*equipped) : SetAsEmptySlot();
+}
+
+void DeckCurrentEquipmentSlotViewer::SetAsOccupiedSlot(EEquipment equipment) {
+  SetAsEmptySlot();
+  const Collectible item = Collectible::Of(equipment);
+  Icon->SetEnabled(true);
+  Icon->Sprite = item.Picture;
+  Back->Sprite = item.Back;
+  LevelPlate->SetActive(true);
+  Level->Text = item.LevelText();
+}
+
+void DeckCurrentEquipmentSlotViewer::SetAsEmptySlot() {
+  Icon->SetEnabled(false);
+  Back->Sprite = DataManager::Equipment().UnknownBackSprite;
+  for (Node part : {LevelPlate, PadLock, Plus}) part->SetActive(false);
+}
+
+void DeckCurrentEquipmentSlotViewer::SetAsPlus(int price) {
+  SetAsEmptySlot();
+  Plus->SetActive(true);
+  Price->Text = std::to_string(price);
+}
+
+void DeckCurrentEquipmentSlotViewer::SetAsLocked() {
+  SetAsEmptySlot();
+  PadLock->SetActive(true);
 }
 
 void DeckCurrentEquipmentSlotController::Wake() {

@@ -15,6 +15,12 @@ class DeckCurrentEquipmentSlotViewer : public Component {
   Node LevelPlate, PadLock, Plus;
 
   void Show(int position);
+
+ private:
+  void SetAsOccupiedSlot(EEquipment equipment);
+  void SetAsEmptySlot();
+  void SetAsPlus(int price);
+  void SetAsLocked();
 };
 
 class DeckCurrentEquipmentSlotController : public Component {

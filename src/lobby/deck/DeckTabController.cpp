@@ -21,9 +21,9 @@ void DeckSwitchController::Wake() {
   LobbyDeckPageManager::UpdateTabButtons.Add(this, &DeckSwitchController::ActiveCurrentTabObjects);
 }
 
-void DeckSwitchController::ActiveCurrentTabObjects() {
+void DeckSwitchController::ActiveTabObjects(EDeckTab tab) {
   for (const DeckTabObjects& row : DeckTabs) {
-    for (Node object : {row.View, row.Deck}) object->SetActive(row.Tab == DeckTabController::CurrentTab);
+    for (Node object : {row.View, row.Deck}) object->SetActive(row.Tab == tab);
   }
 }
 

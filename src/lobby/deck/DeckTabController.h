@@ -43,7 +43,8 @@ class DeckSwitchController : public Component {
 
  private:
   void Wake() override;
-  void ActiveCurrentTabObjects();
+  void ActiveCurrentTabObjects() { ActiveTabObjects(DeckTabController::CurrentTab); }
+  void ActiveTabObjects(EDeckTab tab);
 };
 
 }  // namespace glimmora

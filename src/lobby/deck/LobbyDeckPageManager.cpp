@@ -27,17 +27,17 @@ Ref<T> FindBy(const std::vector<Ref<T>>& all, Key T::*field, Key key) {
 }  // namespace
 
 void LobbyDeckPageManager::Initialize() {
-  const auto opens = [](const char* popup) { return [popup] { UIEvent::OpenPopup(popup); }; };
   DeckTabController::OnClickDeckTabButton.Add(this, &LobbyDeckPageManager::OnClickDeckTabButton);
   DeckCatSlotController::OnClickDeckCatSlot.Add(this, &LobbyDeckPageManager::OnClickCatSlot);
   DeckCatSlotController::OnClickUseButton.Add(this, &LobbyDeckPageManager::OnClickUseCat);
-  DeckCatSlotController::OnClickInfoPopupButton.Add(this, opens("CATINFO"));
+  DeckCatSlotController::OnClickInfoPopupButton.Add(this, &LobbyDeckPageManager::OnClickCatInfoButton);
   DeckEquipmentSlotController::OnClickEquipmentSlot.Add(this, &LobbyDeckPageManager::OnClickEquipmentSlot);
   DeckEquipmentSlotController::OnClickUseEquipmentButton.Add(this, &LobbyDeckPageManager::OnClickUseEquipmentButton);
-  DeckEquipmentSlotController::OnClickEquipmentInfoButton.Add(this, opens("EQUIPINFO"));
+  DeckEquipmentSlotController::OnClickEquipmentInfoButton.Add(this, &LobbyDeckPageManager::OnClickEquipmentInfoButton);
   DeckCurrentEquipmentSlotController::OnClickEquippedEquipmentSlot.Add(
       this, &LobbyDeckPageManager::OnClickEquippedEquipmentSlot);
-  DeckCurrentEquipmentSlotController::OnClickAddEquipmentSlot.Add(this, opens("ADDEQSLOT"));
+  DeckCurrentEquipmentSlotController::OnClickAddEquipmentSlot.Add(this,
+                                                                  &LobbyDeckPageManager::OnClickEquipmentPlusSlot);
 
   for (Ref<DeckTypeSlotController> row : CatDecks) row->UpdateSkin();
   DeckTabController::CurrentTab = StartDeckTab;
@@ -56,6 +56,9 @@ void LobbyDeckPageManager::Initialize() {
 
 void LobbyDeckPageManager::Setup() { RefreshDeckPageTab(DeckTabController::CurrentTab); }
 
+void LobbyDeckPageManager::OnClickCatInfoButton() { UIEvent::OpenPopup("CATINFO"); }
+void LobbyDeckPageManager::OnClickEquipmentInfoButton() { UIEvent::OpenPopup("EQUIPINFO"); }
+void LobbyDeckPageManager::OnClickEquipmentPlusSlot() { UIEvent::OpenPopup("ADDEQSLOT"); }
 void LobbyDeckPageManager::OnBackButton() { UIEvent::OpenPopup("QUIT"); }
 
 void LobbyDeckPageManager::ResetScrollToTop() { CatScroll->Scroll->SetVerticalPosition(1); }
@@ -120,6 +123,12 @@ void LobbyDeckPageManager::OnClickUseCat(ECat cat) {
     BlackBoard::CatToExchange = cat;
     UIEvent::OpenPopup("CATCHANGE");
   }
+}
+
+void LobbyDeckPageManager::ExchangeCat(ECat cat) {
+  if (!CurrentExpandedCatSlot) return;
+  PlayerManager::Deck.ExchangeCat(cat, CurrentExpandedCatSlot->TargetCat);
+  UpdateCatSlots();
 }
 
 void LobbyDeckPageManager::OnClickUseEquipmentButton(EEquipment equipment) {

@@ -30,6 +30,8 @@ class LobbyDeckPageManager : public ZELKPageManager {
 
   void RefreshToCatsTab() { OnClickDeckTabButton(EDeckTab::Cats); }
   void ResetScrollToTop();
+  // The cat takes the place that the expanded slot's cat has in the deck.
+  void ExchangeCat(ECat cat);
 
  private:
   void OnClickDeckTabButton(EDeckTab tab);
@@ -38,9 +40,12 @@ class LobbyDeckPageManager : public ZELKPageManager {
 
   void OnClickCatSlot(ECat cat);
   void OnClickUseCat(ECat cat);
+  void OnClickCatInfoButton();
   void OnClickEquipmentSlot(EEquipment equipment);
   void OnClickUseEquipmentButton(EEquipment equipment);
+  void OnClickEquipmentInfoButton();
   void OnClickEquippedEquipmentSlot(EEquipment equipment);
+  void OnClickEquipmentPlusSlot();
 };
 
 }  // namespace glimmora

@@ -10,16 +10,18 @@ namespace glimmora {
 void CatInfoPopupController::UpdateViewer(ECat cat) {
   const Collectible shown = Collectible::Of(cat);
   Viewer->Show(shown);
+  UpdateCatInfo(cat);
+  UpdateStats(cat, shown);
+  UpdateSkillDescription(cat);
+}
 
+void CatInfoPopupController::UpdateCatInfo(ECat cat) {
   const CatData& data = DataManager::Cat().Get(cat);
   const TierData& tier = DataManager::Tier().Get(data.Tier);
   Viewer->TypeIcon->Sprite = DataManager::Type().Get(data.Type).IconSprite;
   Viewer->TierSlot->Color = tier.MainColor;
   Viewer->TierLabel->Object().Get<ui::Label>()->Color = tier.TextColor;
   Viewer->TierLabel->SetKey(tier.TierNameKey);
-
-  UpdateStats(cat, shown);
-  UpdateSkill(cat);
 }
 
 void CatInfoPopupController::UpdateStats(ECat cat, const Collectible& shown) {
@@ -35,7 +37,7 @@ void CatInfoPopupController::UpdateStats(ECat cat, const Collectible& shown) {
   update(Viewer->Label_CriticalRate, ECatStat::CriticalRate);
 }
 
-void CatInfoPopupController::UpdateSkill(ECat cat) {
+void CatInfoPopupController::UpdateSkillDescription(ECat cat) {
   const CatPlayDataRow& row = *PlayerManager::Cat.GetRow(cat);
   const ETier tier = DataManager::Cat().Get(cat).Tier;
   const SkillData& skill = DataManager::Skill().Get(row.SelectedSkill);

@@ -11,8 +11,9 @@ class CatInfoPopupController : public Component {
   void UpdateViewer(ECat cat);
 
  private:
+  void UpdateCatInfo(ECat cat);
   void UpdateStats(ECat cat, const Collectible& shown);
-  void UpdateSkill(ECat cat);
+  void UpdateSkillDescription(ECat cat);
 };
 
 class EquipmentInfoPopupController : public Component {

@@ -8,7 +8,7 @@ namespace glimmora {
 
 namespace {
 
-std::string Recolor(const std::string& text, Color color) {
+std::string RecolorValueString(const std::string& text, Color color) {
   const auto byte = [](float channel) { return RoundTo<uint8_t>(channel * 255); };
   char digits[7];
   std::snprintf(digits, sizeof digits, "%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
@@ -53,8 +53,8 @@ void InfoPopupViewer::UpdateProgress(const Collectible& item) {
 void InfoPopupViewer::UpdateValueSlot(ui::Label& label, const Collectible& item,
                                       const std::function<std::string(int level)>& valueAt) const {
   const int level = item.Status.Known ? item.Status.Level : 1;
-  label.Text = Recolor(valueAt(level), CurrentValueColor);
-  if (item.IsUpgradable()) label.Text += Recolor(" > " + valueAt(level + 1), NextValueColor);
+  label.Text = RecolorValueString(valueAt(level), CurrentValueColor);
+  if (item.IsUpgradable()) label.Text += RecolorValueString(" > " + valueAt(level + 1), NextValueColor);
 }
 
 }  // namespace glimmora

@@ -9,9 +9,9 @@ void GachaFlash::Flash() {
   if (!effect.IsRunning()) effect = StartRoutine(FadeOut());
 }
 
-void GachaFlash::Brighten(float duration) {
+void GachaFlash::SlowBright(float duration) {
   t = 0;
-  RestartRoutine(effect, Shine(duration, [](float progress) { return progress * progress; }));
+  RestartRoutine(effect, Brighten(duration));
 }
 
 void GachaFlash::Stop() {
@@ -23,6 +23,10 @@ Routine GachaFlash::FadeOut() {
   const std::function<float(float)> opacity = Curve;
   co_await Shine(0.3f, opacity);
   Light->SetEnabled(false);
+}
+
+Routine GachaFlash::Brighten(float duration) {
+  return Shine(duration, [](float progress) { return progress * progress; });
 }
 
 Routine GachaFlash::Shine(float duration, std::function<float(float)> opacity) {

@@ -14,12 +14,13 @@ class GachaFlash : public Component {
   // Makes an effect that is under way start over instead.
   void Flash();
   // Leaves the screen white until the next flash.
-  void Brighten(float duration);
+  void SlowBright(float duration);
   void Stop();
 
  private:
   void OnDisable() override { Stop(); }
   Routine FadeOut();
+  Routine Brighten(float duration);
   Routine Shine(float duration, std::function<float(float)> opacity);
 
   float t = 0;

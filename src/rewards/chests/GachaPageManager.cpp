@@ -70,7 +70,7 @@ void GachaPageManager::Setup() {
   ResetPage();
 
   const EChest chest = BlackBoard::ChestToOpen;
-  listGift = DrawGifts(DataManager::Balance().GetChestRewardData(chest));
+  FillGiftList(chest);
   for (GiftData& gift : listGift) CreditGift(gift);
   PlayerManager::Save();
 
@@ -90,6 +90,10 @@ void GachaPageManager::ResetPage() {
   AnywhereButton->SetActive(false);
   ConfirmButton->SetActive(false);
   Flash->Stop();
+}
+
+void GachaPageManager::FillGiftList(EChest chest) {
+  listGift = DrawGifts(DataManager::Balance().GetChestRewardData(chest));
 }
 
 void GachaPageManager::ShowChest(EChest chest) {
@@ -123,7 +127,7 @@ Routine GachaPageManager::ProcessOpen() {
 
 Routine GachaPageManager::Shake() {
   co_await Swing(7, 0.1f, 0);
-  Flash->Brighten(1.3f);
+  Flash->SlowBright(1.3f);
   co_await Swing(14, 0.05f, -ShakeDegrees);
 }
 

@@ -38,6 +38,7 @@ class GachaPageManager : public RewardPage {
 
  private:
   void ResetPage();
+  void FillGiftList(EChest chest);
   void ShowChest(EChest chest);
   Routine ProcessOpen();
   Routine Shake();

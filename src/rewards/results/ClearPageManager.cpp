@@ -57,14 +57,8 @@ void ShowFace(RewardCardViewer& card, const RewardContent& content) {
 }  // namespace
 
 void ClearPageManager::Initialize() {
-  HomeButton->OnClick.Add(this, [this] {
-    if (TryLeave()) OpenLobby();
-  });
-  for (const auto& button : {RetryButton, NextButton}) {
-    button->OnClick.Add(this, [this] {
-      if (TryLeave()) UIEvent::OpenPage("BATTLE");
-    });
-  }
+  ResultPage::Initialize();
+  NextButton->OnClick.Add(this, &ClearPageManager::OnClickNextButton);
   BossButton->OnClick.Add(this, &ClearPageManager::OnClickBossButton);
   BossClearConfirmButton->OnClick.Add(this, &ClearPageManager::OnClickOpenRewardChest);
 
@@ -141,7 +135,11 @@ void ClearPageManager::UpdateRoyalChestDisplay() {
 }
 
 void ClearPageManager::OnClickCard(int index) {
-  if (std::exchange(progress.LeastOneCardFlipped, true)) return;
+  if (!progress.LeastOneCardFlipped) FlipFirstCard(index);
+}
+
+void ClearPageManager::FlipFirstCard(int index) {
+  progress.LeastOneCardFlipped = true;
   PickPrompt->SetActive(false);
   contents.at(index).Flipped = true;
   UpdateAdButtonState();
@@ -238,14 +236,16 @@ bool ClearPageManager::IsAtRest() const {
 }
 
 void ClearPageManager::CheckLast() {
-  if (pageState == BossStage) return RewardBossChest();
+  if (pageState == BossStage) return IsRoyalChestOwed() ? RewardBossChestAndRoyalChest() : RewardBossChestOnly();
   if (IsRoyalChestOwed()) return RewardRoyalChestOnly();
   ShowActionButtons();
 }
 
-void ClearPageManager::RewardBossChest() {
-  OpenChest(bossClearChest, [] { IsRoyalChestOwed() ? OpenRoyalChest(OpenLobby) : OpenLobby(); });
+void ClearPageManager::RewardBossChestAndRoyalChest() {
+  OpenChest(bossClearChest, [] { OpenRoyalChest(OpenLobby); });
 }
+
+void ClearPageManager::RewardBossChestOnly() { OpenChest(bossClearChest, OpenLobby); }
 
 void ClearPageManager::RewardRoyalChestOnly() {
   OpenRoyalChest([page = Ref(this)] {

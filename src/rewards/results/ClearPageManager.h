@@ -50,6 +50,7 @@ class ClearPageManager : public ResultPage {
   void UpdateRoyalChestDisplay();
 
   void OnClickCard(int index);
+  void FlipFirstCard(int index);
   void OnFinishCardFlip(int index);
   void OnClickCardAdButton(int index);
   void ClaimCard(int index);
@@ -64,12 +65,14 @@ class ClearPageManager : public ResultPage {
   Routine WaitForResultProcessFinish();
   bool IsAtRest() const;
   void CheckLast();
-  void RewardBossChest();
+  void RewardBossChestAndRoyalChest();
+  void RewardBossChestOnly();
   void RewardRoyalChestOnly();
   void ShowActionButtons();
 
-  // Returns whether a button may leave the page now, and then lets no other.
-  bool TryLeave();
+  bool TryLeave() override;
+  // The stage has advanced already, so this too plays the current one.
+  void OnClickNextButton() { OnClickRetryButton(); }
   void OnClickBossButton();
 
   EClearPageState pageState = EClearPageState::NormalStage;

@@ -19,11 +19,10 @@ constexpr float RowHidden = -240, RowSlideStart = -160, RowShown = 360;
 }  // namespace
 
 void FailedPageManager::Initialize() {
-  HomeButton->OnClick.Add(this, [this] { LeaveFor("MAIN"); });
-  RetryButton->OnClick.Add(this, [this] { LeaveFor("BATTLE"); });
+  ResultPage::Initialize();
   PrevStageButton->OnClick.Add(this, &FailedPageManager::OnClickPrevStageButton);
-  BuffCard.AdWatchButton->OnClick.Add(this, [this] { Offer(BuffCard, &FailedPageManager::OnRewardBuffCard); });
-  StarCard.AdWatchButton->OnClick.Add(this, [this] { Offer(StarCard, &FailedPageManager::OnRewardStarCard); });
+  BuffCard.AdWatchButton->OnClick.Add(this, &FailedPageManager::OnClickBuffCardAdButton);
+  StarCard.AdWatchButton->OnClick.Add(this, &FailedPageManager::OnClickStarCardAdButton);
   AdSystem::OnClose.Add(this, &FailedPageManager::OnRewardAdClosed);
   RewardedAdModule::OnRewardedAdIsReady.Add(this, &FailedPageManager::UpdateAdButtonState);
 }
@@ -120,12 +119,8 @@ void FailedPageManager::OnRewardStarCard() {
   SendTokens({ECurrency::Star, rewardStarCount}, StarCardCenter);
 }
 
-void FailedPageManager::LeaveFor(const std::string& page) {
-  if (EndVisit()) UIEvent::OpenPage(page);
-}
-
 void FailedPageManager::OnClickPrevStageButton() {
-  if (!EndVisit()) return;
+  if (!TryLeave()) return;
   --PlayerManager::Stage.CurrentStageNumber;
   PlayerManager::Stage.SetDirty();
   PlayerManager::Save();

@@ -38,13 +38,14 @@ class FailedPageManager : public ResultPage {
   Routine FlipIn(AdCard* card, float delay);
   Routine SlideButtonsIn(float delay);
 
+  void OnClickBuffCardAdButton() { Offer(BuffCard, &FailedPageManager::OnRewardBuffCard); }
+  void OnClickStarCardAdButton() { Offer(StarCard, &FailedPageManager::OnRewardStarCard); }
   void Offer(AdCard& card, void (FailedPageManager::*reward)());
   void OnRewardAdClosed(bool success);
   void OnRewardBuffCard();
   Routine SpinBuff(int percent);
   void OnRewardStarCard();
 
-  void LeaveFor(const std::string& page);
   void OnClickPrevStageButton();
 
   int rewardStarCount = 0;

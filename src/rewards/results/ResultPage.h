@@ -15,8 +15,14 @@ class ResultPage : public RewardPage {
   Ref<ui::Button> HomeButton, RetryButton;
   AudioClip ResultBGMAudioClip;
 
+  void Initialize() override;
+
  protected:
   void Enter();
+  // Returns whether a button may leave the page now, and then lets no other.
+  virtual bool TryLeave() { return EndVisit(); }
+  void OnClickHomeButton();
+  void OnClickRetryButton();
   // The row holds two buttons or three.
   void SpaceButtons(bool three) { ButtonLayout->Spacing = three ? 80 : 153; }
   static void SendTokens(Payment reward, Node from);

@@ -50,9 +50,13 @@ void RoyalChestKeyProgressDisplay::UpdateCounter(int current, int max) {
   Counter->Text = Format("{0}/{1}", std::min(current, max), max);
 }
 
+void RoyalChestKeyProgressDisplay::UpdateFillAmount() {
+  Fill->FillAmount = std::min(Fill->FillAmount + FillPerFrame, PreFill->FillAmount);
+}
+
 Routine RoyalChestKeyProgressDisplay::FillUp() {
   do {
-    Fill->FillAmount = std::min(Fill->FillAmount + FillPerFrame, PreFill->FillAmount);
+    UpdateFillAmount();
     co_await NextFrame();
   } while (Fill->FillAmount < PreFill->FillAmount);
 

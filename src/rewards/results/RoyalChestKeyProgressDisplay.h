@@ -37,6 +37,7 @@ class RoyalChestKeyProgressDisplay : public Component {
   void ShowCount();
   void UpdateKeyRect(bool hasKey, float progress);
   void UpdateCounter(int current, int max);
+  void UpdateFillAmount();
   Routine FillUp();
   Routine Pop();
   Routine Glow();
