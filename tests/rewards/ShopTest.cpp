@@ -189,6 +189,27 @@ TEST(Packages, EachOpensItsChestsAndPaysItsRubiesOnceUntilNoneIsLeft) {
   for (const char* part : {"SHOP_LIMITED", "ShopList/Expand", "ShopList/Shrink"}) EXPECT_FALSE(game.IsShown(part));
 }
 
+TEST(Packages, TheChestsLeftOnQuittingOpenAtTheNextVisitToTheShop) {
+  const Store::Values saved = EarlierRun([](GameRig& game) {
+    game.Boot();
+    EnterShop(game);
+    game.The<LobbyShopPageManager>().OnSuccessPurchase("package_legend2");
+    OpenChest(game);
+  });
+
+  // The second chest gave its gifts when it was shown.
+  ShopRig game({.Saved = saved});
+  for (int left = 3; left > 0; --left) {
+    ASSERT_EQ(game.Page(), "GACHA");
+    EXPECT_EQ(BlackBoard::ChestToOpen, EChest::Legend);
+    EXPECT_EQ(game.Store.GetInt("OWEDCHESTS"), left - 1);
+    OpenChest(game);
+  }
+  game.Wait(1);
+  EXPECT_EQ(game.Page(), "SHOP");
+  game.Choose("stars_medium", "BUYSTAR");
+}
+
 TEST(Packages, FoldBackToOneAndFollowTheLanguage) {
   ShopRig game;
   game.Choose("Expand");

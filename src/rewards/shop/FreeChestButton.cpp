@@ -53,7 +53,7 @@ void FreeChestButton::Reward() {
   CoolDownUntil(ZELKTimeManager::Now + ShopCoolDown());
   PlayerManager::Shop.UpdateChestCoolTime(endTime);
   PlayerManager::Save();
-  OpenShopChests(EChest::Normal, 1);
+  OpenShopChest(EChest::Normal);
 }
 
 }  // namespace glimmora

@@ -2,6 +2,8 @@
 
 #include "engine/render/Screen.h"
 #include "engine/services/Log.h"
+#include "framework/ui/ZELKPageController.h"
+#include "framework/ui/ZELKPopupBase.h"
 #include "game/data/DataManager.h"
 #include "game/progress/AlertManager.h"
 #include "game/progress/PlayerManager.h"
@@ -18,13 +20,13 @@ namespace {
 struct PackageChests {
   EShopItem Package;
   EChest Chest;
-  int Count;
+  int FurtherLegendChests = 0;
 };
 
-const std::vector<PackageChests> ChestsOfPackages = {{EShopItem::GoldPackage, EChest::Gold, 1},
-                                                     {EShopItem::DiamondPackage, EChest::Diamond, 1},
-                                                     {EShopItem::Legend1Package, EChest::Legend, 1},
-                                                     {EShopItem::Legend2Package, EChest::Legend, 5}};
+const std::vector<PackageChests> ChestsOfPackages = {{EShopItem::GoldPackage, EChest::Gold},
+                                                     {EShopItem::DiamondPackage, EChest::Diamond},
+                                                     {EShopItem::Legend1Package, EChest::Legend},
+                                                     {EShopItem::Legend2Package, EChest::Legend, 4}};
 
 void FlyFromCenter(Payment reward) {
   CurrencyUISnapManager::Instance->Create(reward, LobbyShopPageManager::ScreenCenter());
@@ -38,8 +40,9 @@ void GrantPackage(EShopItem item) {
   const Payment rubies{ECurrency::Ruby, package->RubyAmount};
   PlayerManager::Shop.SetPackageSoldOut(item);
   PlayerManager::UpdateRuby(rubies.Amount);
+  AddOwedChests(chests->FurtherLegendChests);
   PlayerManager::Save();
-  OpenShopChests(chests->Chest, chests->Count, [rubies] { FlyFromCenter(rubies); });
+  OpenShopChest(chests->Chest, [rubies] { FlyFromCenter(rubies); });
 }
 
 void GrantRubies(Payment rubies) {
@@ -65,6 +68,14 @@ void LobbyShopPageManager::Setup() {
   PlayerManager::Save();
   AlertManager::Instance->CheckDailyShopIsOld();
   AlertManager::Instance->UpdateAlert();
+  RestartRoutine(settlingDebt, OpenOwedChestsSoon());
+}
+
+// The game was quit in the middle of a package. The rest of it waits until the page has slid in.
+Routine LobbyShopPageManager::OpenOwedChestsSoon() {
+  co_await Seconds(0.4f);
+  co_await Until([] { return !ZELKPopupBase::CurrentPopup(); });
+  if (OwedChests() > 0 && Object().Get<ZELKPageController>()->IsCurrentPage()) OpenOwedChest();
 }
 
 void LobbyShopPageManager::OnBackButton() { UIEvent::OpenPopup("QUIT"); }

@@ -31,6 +31,9 @@ class LobbyShopPageManager : public ZELKPageManager {
   void OnBackButton() override;
 
   Routine ScrollToBottomSoon();
+  Routine OpenOwedChestsSoon();
+
+  RoutineHandle settlingDebt;
 };
 
 }  // namespace glimmora

@@ -1,20 +1,38 @@
 #include "rewards/shop/ShopChests.h"
 
+#include "engine/services/Store.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
 #include "rewards/chests/GachaPageManager.h"
 
 namespace glimmora {
+namespace {
 
-void OpenShopChests(EChest chest, int count, std::function<void()> onReturn) {
+constexpr const char* OwedKey = "OWEDCHESTS";
+
+}  // namespace
+
+int OwedChests() { return Store::Get().GetInt(OwedKey); }
+
+void AddOwedChests(int count) {
+  if (count != 0) Store::Get().SetInt(OwedKey, OwedChests() + count);
+}
+
+void OpenShopChest(EChest chest, std::function<void()> onReturn) {
   BlackBoard::ChestToOpen = chest;
   GachaPageManager::OnGachaResultConfirmed.Clear();
-  GachaPageManager::OnGachaResultConfirmed.Add([=] {
-    if (count > 1) return OpenShopChests(chest, count - 1, onReturn);
+  GachaPageManager::OnGachaResultConfirmed.Add([onReturn] {
+    if (OwedChests() > 0) return OpenOwedChest(onReturn);
     UIEvent::OpenPage("SHOP");
     onReturn();
   });
   UIEvent::OpenPage("GACHA");
+}
+
+// The debt goes in the frame in which the gifts come, so the store holds either the one or the other.
+void OpenOwedChest(std::function<void()> onReturn) {
+  AddOwedChests(-1);
+  OpenShopChest(EChest::Legend, std::move(onReturn));
 }
 
 }  // namespace glimmora
