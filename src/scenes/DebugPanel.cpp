@@ -8,6 +8,7 @@
 #include "game/common/BlackBoard.h"
 #include "game/debug/TestManager.h"
 #include "lobby/navigation/NaviManager.h"
+#include "rewards/chests/GachaPageManager.h"
 #include "rewards/results/RoyalChestKeyProgressDisplay.h"
 #include "scenes/MainScene.h"
 #include "scenes/widgets/ArtNames.h"
@@ -123,6 +124,8 @@ void Connect(TestManager& panel, const MainScene& scene) {
   panel.HelixAds_Module = Only<HelixAdsRewardedAdModule>(scene);
   panel.GoToMainTab = [] {
     if (BlackBoard::IsBattlePage) BattleManager::Instance->Leave("MAIN");
+    // The way back from a chest that is left now would be taken after the next one.
+    GachaPageManager::OnGachaResultConfirmed.Clear();
     NaviManager::Instance->OnClickNaviButton(ENaviTab::Main);
   };
   panel.AddSkillPoint = [](int index, float share) { BattleManager::Instance->AddSkillPoint(index, share); };

@@ -111,11 +111,12 @@ TEST(DebugPanel, AResetFromTheDeckPageStoresANewPlayerAndEndsOnTheMainTab) {
   EXPECT_FALSE(PlayerManager::Cat.IsKnown(ECat::DarkLegendCat));
 }
 
-TEST(DebugPanel, AResetEndsARunningBattle) {
+TEST(DebugPanel, AResetEndsARunningBattleAndLetsNoOtherBegin) {
   GameRig game;
   BootWithWindow(game, "FoldLobby");
   StartBattle(game);
   game.Tap("Reset progress");
+  game.Tap("Play");
   game.Wait(2);
   EXPECT_EQ(game.Page(), "MAIN");
   EXPECT_FALSE(BlackBoard::IsBattlePage);

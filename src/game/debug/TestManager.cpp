@@ -155,10 +155,12 @@ Routine TestManager::ReturnToMainPage() {
     GoToMainTab();
     co_await Seconds(TabChangeSeconds);
   }
-  BridgePageManager::OnPageSetup.Add([] { UIEvent::OpenPage("MAIN"); });
   co_await NextFrame();
   PlayerManager::ForceSave();
   co_await NextFrame();
+  // Play may have been tapped meanwhile, and its battle would run on behind the lobby.
+  BridgePageManager::OnPageSetup.Clear();
+  BridgePageManager::OnPageSetup.Add([] { UIEvent::OpenPage("MAIN"); });
   UIEvent::OpenPage("BRIDGE");
 }
 
