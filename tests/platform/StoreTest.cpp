@@ -9,6 +9,7 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Log.h"
 #include "platform/SqliteStore.h"
+#include "support/TemporaryFolder.h"
 
 namespace glimmora {
 namespace {
@@ -21,17 +22,14 @@ using testing::ThrowsMessage;
 class SqliteStoreTest : public testing::Test {
  protected:
   SqliteStoreTest() {
-    fs::create_directories(folder);
     Log::SetSink([this](Log::ELevel, const std::string& message) { log.push_back(message); });
   }
-  ~SqliteStoreTest() override {
-    Log::SetSink({});
-    fs::remove_all(folder);
-  }
+  ~SqliteStoreTest() override { Log::SetSink({}); }
 
   std::string Content(const std::string& name) const { return Assets(folder).Read(name); }
 
-  const fs::path folder = fs::temp_directory_path() / ("glimmora-store-" + std::to_string(getpid()));
+  const TemporaryFolder temporary;
+  const fs::path folder = temporary.Path;
   std::vector<std::string> log;
 };
 
