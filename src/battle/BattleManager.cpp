@@ -57,8 +57,8 @@ void BattleManager::Wake() {
   Hud->PauseButton->OnClick.Add(this, &BattleManager::OnBackButton);
   StageNumberToast::OnEndShow.Add(this, &BattleManager::FirstTurnSetup);
   ResultTextToast::OnEndShow.Add(this, &BattleManager::ShowStageResult);
-  PuzzleBoardManager::OnStartPlayerLinkedCatsAttack.Add(this, [] { BlackBoard::IsPlayerTurn = false; });
-  PuzzleBoardManager::OnFinishFirstPuzzleSetupAnimation.Add(this, [] { BlackBoard::IsPlaying = true; });
+  PuzzleBoardManager::OnStartPlayerLinkedCatsAttack.Add(this, &BattleManager::OnFinishedPlayerTurnAction);
+  PuzzleBoardManager::OnFinishFirstPuzzleSetupAnimation.Add(this, &BattleManager::SetAsPlayingState);
   EnemyBase::OnClearEnemiesOnField.Add(this, &BattleManager::WinStage);
   EnemyBase::OnEnemyIsToPenetrateBorder.Add(this, &BattleManager::LoseAnimation);
   TestManager::OnForceWin.Add(this, &BattleManager::ForceWin);
@@ -144,6 +144,8 @@ void BattleManager::FirstTurnSetup() {
   StartRoutine(AwaitFirstFill());
 }
 
+void BattleManager::SetAsPlayingState() { BlackBoard::IsPlaying = true; }
+
 Routine BattleManager::AwaitFirstFill() {
   co_await Until([] { return PuzzleBoardManager::Instance->IsPuzzleMoveFinished(); });
   StartEnemyTurn(true);
@@ -193,6 +195,8 @@ void BattleManager::StartPlayerTurn() {
     StartRoutine(PassTurn());
   }
 }
+
+void BattleManager::OnFinishedPlayerTurnAction() { BlackBoard::IsPlayerTurn = false; }
 
 // Slowly enough for the player to see that there was nothing to do.
 Routine BattleManager::PassTurn() {

@@ -98,11 +98,14 @@ class BattleManager : public ZELKPageManager {
   void SetupSkillsAndEquipment();
 
   void FirstTurnSetup();
+  void SetAsPlayingState();
   Routine AwaitFirstFill();
   void StartEnemyTurn(bool countTurn);
   Routine EnemyTurn();
   void EndEnemyTurn();
   void StartPlayerTurn();
+  // The player has made a move, which the board is about to carry out.
+  void OnFinishedPlayerTurnAction();
   Routine PassTurn();
   Routine AwaitEndOfAction();
   Routine AwaitEndOfSkills();

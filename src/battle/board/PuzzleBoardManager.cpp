@@ -36,9 +36,8 @@ void Draw(PuzzleBase& puzzle) {
 
 void PuzzleBoardManager::Wake() {
   SetAsSingleton(*this, false);
-  PuzzleLinkHandler::OnAddLinkedPuzzle.Add(this,
-                                           [](PuzzleBase& puzzle, PuzzleBase& previous) { puzzle.Link(previous); });
-  PuzzleLinkHandler::OnRemoveLinkedPuzzle.Add(this, [](PuzzleBase& puzzle) { puzzle.Unlink(); });
+  PuzzleLinkHandler::OnAddLinkedPuzzle.Add(this, &PuzzleBoardManager::LinkPuzzle);
+  PuzzleLinkHandler::OnRemoveLinkedPuzzle.Add(this, &PuzzleBoardManager::UnlinkPuzzle);
   PuzzleLinkHandler::OnClickSinglePuzzle.Add(this, &PuzzleBoardManager::OnClickSingleSpecialPuzzle);
   PuzzleLinkHandler::OnLinkComplete.Add(this, &PuzzleBoardManager::OnLinkComplete);
   for (Event<>* stop : {&BattleManager::OnResetBattle, &TestManager::OnForceWin, &TestManager::OnForceLose}) {
@@ -143,8 +142,9 @@ void PuzzleBoardManager::OnLinkComplete(const Puzzles& linkedPuzzles) {
   ZELKAudioManager::Instance->PlaySFX(LinkSuccessSoundClip);
   BattleManager::Instance->LinkedPuzzleLength = length;
 
-  if (const auto type = DataManager::Balance().GetSpecialPuzzleType(length))
+  if (const auto type = DataManager::Balance().GetSpecialPuzzleType(length)) {
     linkedPuzzles.back()->ReserveSpecial(*type);
+  }
   // Afterwards, so that a special piece at the end of a long link keeps its own kind.
   QueueSpecials(linkedPuzzles);
   if (length >= ShortestLinkWithBanner) ShowLinkBanner(length);

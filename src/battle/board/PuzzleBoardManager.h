@@ -53,6 +53,8 @@ class PuzzleBoardManager : public ZELKSingleton<PuzzleBoardManager> {
   Puzzles ColumnOf(int column) const;
   Routine SpawnNewPuzzle();
 
+  void LinkPuzzle(PuzzleBase& puzzle, PuzzleBase& previous) { puzzle.Link(previous); }
+  void UnlinkPuzzle(PuzzleBase& puzzle) { puzzle.Unlink(); }
   void OnLinkComplete(const Puzzles& linkedPuzzles);
   void ShowLinkBanner(int length);
   void OnClickSingleSpecialPuzzle(PuzzleBase& puzzle);

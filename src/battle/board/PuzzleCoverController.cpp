@@ -7,7 +7,7 @@
 namespace glimmora {
 
 void PuzzleCoverController::Wake() {
-  Viewer.FlipTweener->OnTweenForwardArrivedAtOne.Add(this, &PuzzleCoverController::FinishFlip);
+  Viewer.FlipTweener->OnTweenForwardArrivedAtOne.Add(this, &PuzzleCoverController::OnFinishCoverSpin);
 }
 
 void PuzzleCoverController::Setup(const CoverSprites& cover) {
@@ -41,7 +41,7 @@ void PuzzleCoverController::Spin(bool forward) {
 
 void PuzzleCoverController::Enlarge(bool on) { RestartRoutine(scaling, ScaleTowards(on ? 1 : 0)); }
 
-void PuzzleCoverController::FinishFlip() {
+void PuzzleCoverController::OnFinishCoverSpin() {
   OnFireTriggered();
   Viewer.BackOrbParticle->Stop();
 }

@@ -37,7 +37,7 @@ class PuzzleCoverController : public Component {
 
  private:
   void Wake() override;
-  void FinishFlip();
+  void OnFinishCoverSpin();
   Routine GlowOutAndFlip();
   Routine Blinking();
   Routine ScaleTowards(float goal);

@@ -40,7 +40,7 @@ void EnemyBase::Wake() {
   Object().Get<EnemyDamageDetector>()->OnDamageByProjectile.Add(this, &EnemyBase::OnProjectileDamage);
   EnemyAnimator->OnFinishHurtAnimation.Add(this, &EnemyBase::OnIdleState);
   EnemyAnimator->OnStartEnemyDeath.Add(Ice.Get(), &EnemyIceController::Hide);
-  EnemyAnimator->OnEnemyDeath.Add(this, [this] { Object().Destroy(); });
+  EnemyAnimator->OnEnemyDeath.Add(this, &EnemyBase::Death);
 }
 
 void EnemyBase::OnDestroy() {
@@ -128,11 +128,14 @@ void EnemyBase::TakeDamage(EType type, int64_t damage, bool critical, const std:
   const float weight = DataManager::Type().Get(EnemyType).GetDamageWeight(type);
   const auto finalDamage = RoundTo<int64_t>(weight * static_cast<float>(damage) * debuffedDamageRate);
   OnDamaged(*this, finalDamage, type, EnemyType, critical);
-  if (type == EnemyType) RestartRoutine(shieldFlash, FlashShield());
+  if (type == EnemyType) RestartRoutine(shieldFlash, ShowShield());
+  EnemyViewer->ShowHit(DataManager::Type().Get(type).Color);
+  CalcDamage(finalDamage, cause);
+}
 
+void EnemyBase::CalcDamage(int64_t finalDamage, const std::string& cause) {
   RestHP -= finalDamage;
   EnemyViewer->ShowHP(RestHP);
-  EnemyViewer->ShowHit(DataManager::Type().Get(type).Color);
   if (RestHP <= 0) return Die(cause);
   ZELKAudioManager::Instance->PlaySFX(HurtSoundClip);
   OnAliveAfterDamage(*this);
@@ -150,7 +153,7 @@ void EnemyBase::Die(const std::string& cause) {
   OnBossDeathEffect();
 }
 
-Routine EnemyBase::FlashShield() {
+Routine EnemyBase::ShowShield() {
   DamageShield->SetEnabled(true);
   co_await Over(1.5f, [this](float t) { DamageShield->Color = Color::White.WithAlpha(1 - t); });
   DamageShield->SetEnabled(false);
@@ -208,6 +211,10 @@ Routine EnemyBase::MergeInto(Ref<EnemyBase> eater) {
     Object().LocalScale = Vec3(1 - t * t * t);
     if (eater) Object().SetPosition(Lerp(start, eater->Center(), t));
   });
+  OnEndMergeTargetAnimation(eater);
+}
+
+void EnemyBase::OnEndMergeTargetAnimation(Ref<EnemyBase> eater) {
   if (eater) eater->MergeHP(RestHP);
   destroyedOnPlay = true;
   std::erase(ListEnemiesOnField, Ref(this));

@@ -110,10 +110,14 @@ class EnemyBase : public Component {
   void CheckToBreakIce();
   void CalcPoisonDamage();
   void TakeDamage(EType type, int64_t damage, bool critical, const std::string& cause);
+  void CalcDamage(int64_t finalDamage, const std::string& cause);
   void Die(const std::string& cause);
-  Routine FlashShield();
+  // Once the death has been shown.
+  void Death() { Object().Destroy(); }
+  Routine ShowShield();
   Routine KnockBack(GridPoint point, float duration);
   Routine MergeInto(Ref<EnemyBase> eater);
+  void OnEndMergeTargetAnimation(Ref<EnemyBase> eater);
 
   int poisoned = 0;
   int64_t poisonDamage = 0;

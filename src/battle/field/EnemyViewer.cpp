@@ -38,18 +38,18 @@ void EnemyIceController::Break() {
 }
 
 void EnemyEyeBlinker::SetEyes(Sprite open, Sprite close) {
-  openEyes = open;
-  closedEyes = close;
+  Open = open;
+  Close = close;
   Show(open);
 }
 
 Routine EnemyEyeBlinker::Blink() {
-  Show(openEyes);
+  Show(Open);
   co_await Seconds(Random::Range(0.5f, 2.0f));
   for (;;) {
-    Show(closedEyes);
+    Show(Close);
     co_await Seconds(Random::Range(0.1f, 0.2f));
-    Show(openEyes);
+    Show(Open);
     co_await Seconds(Random::Range(2.0f, 3.5f));
   }
 }

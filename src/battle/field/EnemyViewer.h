@@ -31,14 +31,14 @@ class EnemyIceController : public Component {
 // Blinks with the sprite renderer on its object.
 class EnemyEyeBlinker : public Component {
  public:
+  Sprite Open, Close;
+
   void SetEyes(Sprite open, Sprite close);
 
  private:
   void OnEnable() override { StartRoutine(Blink()); }
   void Show(Sprite eyes) { Object().Get<SpriteRenderer>()->Sprite = eyes; }
   Routine Blink();
-
-  Sprite openEyes, closedEyes;
 };
 
 }  // namespace glimmora

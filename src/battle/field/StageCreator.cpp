@@ -112,8 +112,9 @@ Plan StageCreator::GetNewStageEnemySpawnData() {
     plan.push_back(Boss(stage, RowCount, DrawColumns(2).front(), PlayerManager::Stage.GetStageType(stage)));
   }
 
-  if (std::exchange(BlackBoard::TestBossOnly, false))
+  if (std::exchange(BlackBoard::TestBossOnly, false)) {
     return {Boss(stage, 0, Random::Range(0, 5), BlackBoard::TestBossType)};
+  }
   return plan;
 }
 

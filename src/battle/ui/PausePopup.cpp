@@ -7,8 +7,9 @@
 namespace glimmora {
 
 void PausePopup::Wake() {
-  for (Ref<ui::Button> button : {OverlayAsButton, CloseButton, ResumeButton})
+  for (Ref<ui::Button> button : {OverlayAsButton, CloseButton, ResumeButton}) {
     button->OnClick.Add(this, &PausePopup::Close);
+  }
   HomeButton->OnClick.Add(this, &PausePopup::Home);
 }
 

@@ -15,7 +15,6 @@ void FloatingText::Launch(Flight flight, Ref<SpriteRenderer> sprite) {
   StartRoutine(Float(flight, sprite));
 }
 
-// Also when only a parent was hidden: it must not come back with that parent while it is in the pool.
 Routine FloatingText::Float(Flight flight, Ref<SpriteRenderer> sprite) {
   const Vec3 start = Object().LocalPosition() + Vec3(flight.SideOffset, 0, 0);
   co_await Over(Duration, [this, start, flight, sprite](float t) {

@@ -24,13 +24,18 @@ Routine ChargeSkill::InvokeSkill() {
   co_await Seconds(1.6f);
 }
 
+std::vector<int> ChargeSkill::RestIndex(int index) {
+  std::vector<int> slots{0, 1, 2, 3};
+  if (std::erase(slots, index) == 0) slots.clear();
+  return slots;
+}
+
 void ChargeSkill::ShootBolts(const SkillButton& source) const {
   const Vec3 start = source.ButtonFrame->Object().Position() + Vec3(0.55f, 0.5f, 0);
-  for (Ref<SkillButton> other : BattleManager::Instance->SkillButtons) {
-    if (other->Index == source.Index) continue;
+  for (int other : RestIndex(source.Index)) {
     auto& bolt = SkillQueueController::Instance->SkillEffectParent->Instantiate<ChargeThunderObject>(
         ElectricShockEffectTemplate);
-    bolt.Setup(start, other->Object().Position());
+    bolt.Setup(start, BattleManager::Instance->SkillButtons[other]->Object().Position());
     bolt.Object().Destroy(1.4f);
   }
 }

@@ -14,6 +14,9 @@ class ChargeSkill : public SkillBase {
   Template OnButtonChargeEffectTemplate, ElectricShockEffectTemplate;
   AudioClip SkillPointChargingSoundClip;
 
+  // The other three deck slots; none for an index that is no slot.
+  static std::vector<int> RestIndex(int index);
+
   void SetTierAndLevel(ETier tier, int level) override;
   Routine InvokeSkill() override;
 

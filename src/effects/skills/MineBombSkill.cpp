@@ -31,11 +31,11 @@ void MineBombObject::Wake() {
   BattleManager::OnPlayerTurnStart.Add(this, &MineBombObject::Explode);
 }
 
-void MineBombObject::Setup(GridPoint cell, float damageRatio) {
+void MineBombObject::Setup(GridPoint cell, float ratio) {
   Object().SetPosition(FieldCellPosition(cell));
   point = cell;
   Occupied.push_back(cell);
-  ratio = damageRatio;
+  damageRatio = ratio;
   Detector->SetEnabled(true);
 }
 
@@ -51,7 +51,7 @@ void MineBombObject::Explode() {
   Mine->SetActive(false);
   Explosion->Play();
   ZELKAudioManager::Instance->PlaySFX(ExplosionSoundClip);
-  target->RatioDamage(Type, ratio);
+  target->RatioDamage(Type, damageRatio);
   Object().Destroy(2);
 }
 

@@ -36,7 +36,7 @@ class MineBombObject : public Component {
   AudioClip ExplosionSoundClip;
 
   // Takes the cell and arms the mine. The damage is a share of the target's maximum hit points.
-  void Setup(GridPoint cell, float damageRatio);
+  void Setup(GridPoint cell, float ratio);
 
  private:
   void Wake() override;
@@ -45,7 +45,7 @@ class MineBombObject : public Component {
   void Explode();
 
   Ref<EnemyBase> target;
-  float ratio = 0;
+  float damageRatio = 0;
   bool exploded = false;
   GridPoint point{0};
 };

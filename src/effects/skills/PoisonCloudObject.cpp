@@ -12,7 +12,7 @@ void PoisonCloudObject::Wake() {
   BattleManager::OnFinishBattle.Add(this, &PoisonCloudObject::ResetCloud);
 }
 
-void PoisonCloudObject::Setup(int turnCount, int damageSustainTurnCount, int64_t damage) {
+void PoisonCloudObject::Setup(int turnCount, int poisonTurnCount, int64_t damage) {
   SetActive(true);
   dispersing.Stop();
   Coll->SetEnabled(true);
@@ -20,7 +20,7 @@ void PoisonCloudObject::Setup(int turnCount, int damageSustainTurnCount, int64_t
   CloudExplosion->Play();
   ZELKAudioManager::Instance->PlaySFX(ExplosionSoundClip);
 
-  poisonTurnCount = damageSustainTurnCount;
+  damageSustainTurnCount = poisonTurnCount;
   poisonDamage = damage;
   restTurn += turnCount;
 
@@ -39,7 +39,7 @@ void PoisonCloudObject::OnTriggerEnter(Collider& other) {
 void PoisonCloudObject::Poison(EnemyBase& enemy) {
   if (ListExtensions::Contains(poisonedByThisCast, Ref(enemy))) return;
   poisonedByThisCast.push_back(enemy);
-  enemy.SetPoisoned(poisonTurnCount, poisonDamage);
+  enemy.SetPoisoned(damageSustainTurnCount, poisonDamage);
 }
 
 void PoisonCloudObject::SubtractRestTurn() {

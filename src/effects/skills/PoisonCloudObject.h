@@ -20,7 +20,7 @@ class PoisonCloudObject : public Component {
   Ref<Collider> Coll;
 
   // Adds `turnCount` enemy turns to those that the cloud still has, and replaces its damage.
-  void Setup(int turnCount, int damageSustainTurnCount, int64_t damage);
+  void Setup(int turnCount, int poisonTurnCount, int64_t damage);
 
  private:
   void Wake() override;
@@ -34,7 +34,7 @@ class PoisonCloudObject : public Component {
   void ResetCloud();
 
   int restTurn = 0;
-  int poisonTurnCount = 0;
+  int damageSustainTurnCount = 0;
   int64_t poisonDamage = 0;
   std::vector<Ref<EnemyBase>> poisonedByThisCast;
   RoutineHandle dispersing;

@@ -29,8 +29,9 @@ void BuildBanner(Banner& banner, const std::string& wordKey, float x, int mostCo
   banner.ATK = Glowing(root, word("BATTLE_ATTACK"), 58, side::Left, {0, -52});
   // It follows its caption.
   banner.Weight = Glowing(banner.ATK.Text->Object(), number, 68, side::Left, {135, 0});
-  for (int count = 0; count <= mostCount; ++count)
+  for (int count = 0; count <= mostCount; ++count) {
     banner.TextSplitDistance.push_back(count < 10 ? Vec2(-70, -62) : Vec2(-15, -7));
+  }
   banner.CenterLocalPosition = {x, -90, 0};
   banner.StartLocalPosition = {1.9f * x, -90, 0};
 }
