@@ -66,7 +66,8 @@ class Judge {
 
 class MoveSearch {
  public:
-  explicit MoveSearch(const Puzzles& board) : board(board), followers(board.size()), isLinked(board.size()) {
+  MoveSearch(const Puzzles& board, size_t longestLink)
+      : board(board), longestLink(longestLink), followers(board.size()), isLinked(board.size()) {
     for (size_t from = 0; from < board.size(); ++from) {
       for (size_t to = 0; to < board.size(); ++to) {
         if (board[to]->Linkable && BoardRules::CanFollow(*board[to], *board[from])) followers[from].push_back(to);
@@ -87,7 +88,7 @@ class MoveSearch {
     isLinked[next] = true;
     Consider();
     for (size_t follower : followers[next]) {
-      if (!isLinked[follower] && --patience > 0) Extend(follower);
+      if (link.size() < longestLink && !isLinked[follower] && --patience > 0) Extend(follower);
     }
     isLinked[next] = false;
     link.pop_back();
@@ -107,6 +108,7 @@ class MoveSearch {
   }
 
   const Puzzles& board;
+  const size_t longestLink;
   const Judge judge;
   std::vector<std::vector<size_t>> followers;
   std::vector<bool> isLinked;
@@ -131,7 +133,9 @@ Vec2 Bot::ScreenPointOf(GridPoint boardPoint) {
                                                                      GlimmoraExtensions::ToBoardPosition(boardPoint));
 }
 
-Puzzles Bot::ChooseMove() { return MoveSearch(PuzzleBoardManager::Instance->ListPuzzleOnBoard).Best; }
+Puzzles Bot::ChooseMove(size_t longestLink) {
+  return MoveSearch(PuzzleBoardManager::Instance->ListPuzzleOnBoard, longestLink).Best;
+}
 
 Ref<SkillButton> Bot::ChooseSkill() {
   for (Ref<SkillButton> button : BattleManager::Instance->SkillButtons) {
@@ -146,7 +150,7 @@ void Bot::Act() {
     if (const Ref<SkillButton> button = UsesSkills ? ChooseSkill() : nullptr) {
       stroke.push_back(ui::ScreenPointOf(button->Object()));
     } else {
-      for (Ref<PuzzleBase> puzzle : ChooseMove()) stroke.push_back(ScreenPointOf(puzzle->Point()));
+      for (Ref<PuzzleBase> puzzle : ChooseMove(LongestLink)) stroke.push_back(ScreenPointOf(puzzle->Point()));
     }
     if (stroke.empty()) return;
   }

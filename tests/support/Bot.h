@@ -16,11 +16,12 @@ class SkillButton;
 class Bot {
  public:
   bool UsesSkills = true;
+  size_t LongestLink = SIZE_MAX;
 
   // Where a point of the board is on the screen.
   static Vec2 ScreenPointOf(GridPoint boardPoint);
   // The best move on the board as it is: the pieces of a link, or one special piece to tap. Empty if there is none.
-  static Puzzles ChooseMove();
+  static Puzzles ChooseMove(size_t longestLink = SIZE_MAX);
   // A full button that is worth a tap now, if any.
   static Ref<SkillButton> ChooseSkill();
 

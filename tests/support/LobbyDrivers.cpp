@@ -14,6 +14,8 @@ void TapInList(GameRig& game, const std::string& path) {
 
 void EnterDeck(GameRig& game, const std::string& tab) {
   game.TapWhenReady("DeckTab");
+  // A change of tab closes the slot that was left open over its neighbours.
+  game.TapWhenReady(tab == "CatsTab" ? "EquipmentTab" : "CatsTab");
   game.TapWhenReady(tab);
 }
 
@@ -37,7 +39,7 @@ void Conclude(GameRig& game, const std::string& button) {
 
 void ChooseInDeck(GameRig& game, const std::string& tab, const std::string& slot, const std::string& button) {
   EnterDeck(game, tab);
-  if (!game.IsShown(slot + "/Drawer")) TapInList(game, slot + "/Card");
+  TapInList(game, slot + "/Card");
   game.Wait(0.5);
   game.TapWhenReady(slot + "/" + button);
   game.AwaitPopup(game.Popup());
