@@ -63,6 +63,7 @@ TEST_F(Battle, TheBotWinsAnEliteStageAndABossStage) {
 }
 
 TEST_F(Battle, TheBotBeatsEveryBoss) {
+  game.SetCatLevels(10);
   for (EType type : AllOf<EType>()) {
     game.StartBossBattle(type);
     EXPECT_EQ(game.Bot.PlayBattle(game), "CLEAR") << ToString(type);

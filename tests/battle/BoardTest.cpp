@@ -9,7 +9,9 @@
 #include "engine/services/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "framework/core/Format.h"
 #include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
 #include "support/BattleRig.h"
 
 namespace glimmora {
@@ -153,7 +155,8 @@ TEST_F(Board, SpecialPiecesBlastOnceEachInTheOrderTheyWereReached) {
   game.SetBoard({"|WW-|W|", "WFFFFWW", "WWWWWWW", "WWWWWWW"});
   // Long enough to leave a special piece, but its last one keeps its own kind.
   game.Link({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 3}, {3, 3}});
-  EXPECT_EQ(game.The<TextEffectLinkAttack>().Weight.Text->Text, "x1.2");
+  EXPECT_EQ(game.The<TextEffectLinkAttack>().Weight.Text->Text,
+            Format("x{0:0.0}", DataManager::Balance().GetLinkCountWeight(6)));
   game.AwaitInput();
 
   EXPECT_THAT(columnAndCombo, ElementsAre(std::pair(4, 2), std::pair(3, 3), std::pair(0, 4), std::pair(6, 5)));

@@ -8,6 +8,7 @@
 #include "battle/field/ProjectileEndDetector.h"
 #include "engine/physics/Body.h"
 #include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
 #include "support/BattleRig.h"
 
 namespace glimmora {
@@ -46,6 +47,7 @@ class Field : public testing::Test {
   EnemyBoss& AddBoss(GridPoint point, BossValue moves) {
     auto& boss = static_cast<EnemyBoss&>(game.AddEnemy(point, 1000, EEnemy::Boss));
     boss.Stat = std::move(moves);
+    boss.RestHP = boss.MaxHP = 1000;
     return boss;
   }
 
@@ -65,13 +67,17 @@ TEST_F(Field, AShotsDamageTakesInLinkComboBuffAndElement) {
   game.AddEnemy({6, 7}, 1000);
   BattleManager::ListPlayerBattleData[0].StandardDamage = 100;
   BattleManager::Instance->OneTimeBuff = 1.25f;
-  game.SetBoard({"FFF-..F", ".......", ".......", "......."});
-  game.PlayTurn({{0, 3}, {1, 3}, {2, 3}, {3, 3}});
+  game.SetBoard({"FFFFF-F", ".......", ".......", "......."});
+  game.PlayTurn({{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}});
 
-  // 100 x 1.1 for four pieces x 1.25 is 137; halved and raised by half, the ties go to the even side.
-  EXPECT_THAT(std::vector(hits.begin(), hits.begin() + 3), ElementsAre(137, 68, 206));
+  const float link = DataManager::Balance().GetLinkCountWeight(6);
+  const float resisted = DataManager::Type().Get(EType::Fire).GetDamageWeight(EType::Fire);
+  ASSERT_GT(link, 1);
+  const float shot = std::floor(1.25f * (link * 100));
+  EXPECT_THAT(std::vector(hits.begin(), hits.begin() + 3),
+              ElementsAre(shot, RoundTo(shot * resisted), RoundTo(shot * 1.5f)));
   // The blast has no link weight, and is the second of the combo.
-  EXPECT_EQ(hits.back(), 137);
+  EXPECT_EQ(hits.back(), FloorTo(1.25f * (DataManager::Balance().GetComboWeight(2) * 100)));
 }
 
 TEST_F(Field, CriticalHitsRoundHalvesToEven) {
@@ -214,7 +220,7 @@ TEST_F(Field, EachPipOfABossTakesOneShot) {
   Shoot(1, 4);
   game.AwaitInput();
 
-  EXPECT_THAT(hits, ElementsAre(11));
+  EXPECT_THAT(hits, ElementsAre(FloorTo(DataManager::Balance().GetLinkCountWeight(4) * 10)));
   EXPECT_EQ(game.Audio.Count("boss/shield_off"), 3);
 }
 

@@ -20,6 +20,8 @@ int64_t Lost(Ref<EnemyBase> enemy) { return enemy->MaxHP - enemy->RestHP; }
 
 float PercentOf(ESkill skill) { return DataManager::Skill().Get(skill).GetPercentValue(ETier::Normal, 1); }
 
+int CountOf(ESkill skill, ETier tier) { return DataManager::Skill().Get(skill).GetCountValue(tier); }
+
 float AttackOf(EType type) { return BattleManager::FindPlayerData(type)->StandardDamage; }
 
 TEST(Meteor, HitsEachEnemyOnceWithTheBuffAndDropsTheRestOnFreeCells) {
@@ -150,11 +152,10 @@ TEST(Minebomb, StaysArmedWhenItsTargetIsGone) {
 
 TEST(Freeze, HoldsTheEnemiesAndTheNextRowForItsTurns) {
   SkillRig game;
-  game.Enter({});
+  game.Enter({.Cats = {ECat::IceEpicCat}});
   const auto enemies = EnemyBase::ListEnemiesOnField;
   game.Cast(Freeze);
-  game.SkipTurn();
-  game.SkipTurn();
+  for (int turn = 0; turn < CountOf(Freeze, ETier::Epic); ++turn) game.SkipTurn();
   EXPECT_EQ(EnemyBase::ListEnemiesOnField, enemies);
   EXPECT_EQ(enemies[0]->Point().y, 7);
   game.SkipTurn();
@@ -189,7 +190,8 @@ TEST(Knockback, PushesAsFarAsThereIsRoomAndNeverDown) {
         {{0, 7}, 7}}},
   };
   SkillRig game;
-  game.Enter({.Cats = {ECat::WindEpicCat}});
+  game.Enter({.Cats = {ECat::WindLegendCat}});
+  ASSERT_EQ(CountOf(Knockback, ETier::Legend), 3) << "The cases are laid out for three rows";
   for (const auto& [name, moves] : cases) {
     game.ClearField();
     for (const Move& move : moves) game.Place(move.From, ToughHP, move.Rank);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/audio/ZELKAudioManager.h"
+#include "game/data/DataManager.h"
 #include "lobby/settings/SettingsPopup.h"
 #include "support/GameRig.h"
 
@@ -74,7 +75,8 @@ TEST(Tutorial, OpensByItselfUntilItHasBeenClosedAndIsShorterAfterwards) {
   game.Launch();
   game.AwaitPopup("TUTORIAL");
   EXPECT_TRUE(game.IsShown("TUTORIAL_AGAIN"));
-  EXPECT_THAT(game.TextOf("TUTORIAL_SPECIAL"), testing::HasSubstr("5 or more"));
+  const int shortest = DataManager::Balance().LinkedLengthSpecial.back().Minimum;
+  EXPECT_THAT(game.TextOf("TUTORIAL_SPECIAL"), testing::HasSubstr(std::to_string(shortest) + " or more"));
   const float firstHeight = game.Find("TUTORIAL/Window")->Size().y;
   game.Tap("TUTORIAL/Confirm");
   game.AwaitPopup("");

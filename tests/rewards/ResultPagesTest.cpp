@@ -106,7 +106,7 @@ TEST_F(ClearPage, ACardPaysWhatItShowsOnceAndOnlyWhenPickedOrWatchedFor) {
     EXPECT_EQ(OwnedByName(), owned);
     EXPECT_EQ(Page().Cards[0]->Star->IsActiveSelf() || Page().Cards[0]->Ruby->IsActiveSelf(), stage % 5 != 3);
     EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
-    EXPECT_EQ(game.TextOf("KeyBar/Keys"), "2/8");
+    EXPECT_EQ(game.TextOf("KeyBar/Keys"), Format("2/{0}", KeysNeeded()));
     EXPECT_TRUE(game.IsShown("Card0/Ad"));
     EXPECT_FALSE(game.IsShown("Card1/Ad") || game.IsShown("Card2/Ad"));
     game.TapWhenReady("ClearPage/Home");
@@ -197,7 +197,7 @@ TEST_F(ClearPage, LeavingWhileTheBarFillsDoesNotHoldUpTheNextClear) {
 
   ShowResult(game, "CLEAR", 2);
   FinishClearPage(game);
-  EXPECT_EQ(game.TextOf("KeyBar/Keys"), "3/8");
+  EXPECT_EQ(game.TextOf("KeyBar/Keys"), Format("3/{0}", KeysNeeded()));
 }
 
 TEST_F(ClearPage, TheBossButtonActsOnce) {
