@@ -38,7 +38,9 @@ void FlameEffectObject::OnTriggerEnter(Collider& other) {
 }
 
 void FlameEffectObject::Update() {
-  if (!Coll->IsEnabled() && !Flame->IsPlaying()) SetActive(false);
+  if (Flame->IsPlaying()) return;
+  // One that has burnt nobody yet stays lit.
+  Coll->IsEnabled() ? Flame->Play() : SetActive(false);
 }
 
 }  // namespace glimmora

@@ -31,7 +31,7 @@ void StageNumberToast::Setup(int stageNumber) {
 
 void StageNumberToast::Pose(float scale, float t) {
   Object().LocalScale = Vec3(scale);
-  Text->Color = Color::White.WithAlpha(t);
+  Object().Get<ui::CanvasGroup>()->Alpha = t;
 }
 
 void ResultTextToast::Play() {

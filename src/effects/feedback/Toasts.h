@@ -29,6 +29,7 @@ class Toast : public Component {
   RoutineHandle showing;
 };
 
+// Needs a canvas group on its object, which fades the text with its backing.
 class StageNumberToast : public Toast {
  public:
   static inline Event<> OnEndShow;

@@ -62,14 +62,17 @@ void Label::DrawLetters(Painter& painter, bool outline) const {
   const float pixel = snap ? 1 / state.LayerScale : fittedSize / static_cast<float>(pixelSize);
   if (snap) state.ToScreen[3].y = std::round(state.ToScreen[3].y);
 
+  // The outline lies under the letters, so it fades faster than they do, or it would muddy them.
+  const float opacity = Color.a * Gradient.TopLeft.a;
+  const auto outlineColors = CornerColors::All(Material.OutlineColor * glimmora::Color{1, 1, 1, opacity * opacity});
+
   const Vec2 anchor = state.Bounds.At(Alignment);
   float baseline = anchor.y + fittedSize * (layout.Size().y * (1 - Alignment.y) - 0.5f - LetterMiddle);
   for (const TextLayout::Line& line : layout.Lines) {
     Vec2 pen{anchor.x - line.Width * fittedSize * Alignment.x, snap ? std::round(baseline / pixel) * pixel : baseline};
     for (const TextLayout::Letter& letter : line.Letters) {
       const CornerColors colors =
-          outline ? CornerColors::All(Material.OutlineColor * glimmora::Color{1, 1, 1, Color.a * Gradient.TopLeft.a})
-                  : Times(Gradient, letter.Tint ? letter.Tint->WithAlpha(Color.a) : Color);
+          outline ? outlineColors : Times(Gradient, letter.Tint ? letter.Tint->WithAlpha(Color.a) : Color);
       const Glyph glyph = Pictures::Get().Letter(Font, letter.Character, pixelSize, outlinePixels);
       painter.Quad({pen + glyph.Bounds.Min * pixel, pen + glyph.Bounds.Max * pixel}, glyph.Region, colors, Additive);
       if (letter.Struck) {

@@ -37,7 +37,7 @@ void BuildBanner(Banner& banner, const std::string& wordKey, float x, int mostCo
 }
 
 Ref<StageNumberToast> BuildStageToast(Node canvas) {
-  const auto toast = Group(canvas, "StageToast").At(0, ToastHeight).With<StageNumberToast>();
+  const auto toast = Group(canvas, "StageToast").At(0, ToastHeight).With<ui::CanvasGroup>().With<StageNumberToast>();
   Picture(toast, "effects/glow").Size(1500).Tint(theme::Accent.WithAlpha(0.7f)).Additive();
   const auto ribbon = Picture(toast, "ui/ribbon").Size(760, 180).Scale(1.6f);
   toast->Text = Text(ribbon).FontSize(100).Stretch(100, 14, 100, 30);

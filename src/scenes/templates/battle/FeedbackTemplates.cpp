@@ -33,7 +33,7 @@ void BuildArrowText(Node root) {
 void BuildPaintText(Node root) {
   auto& text = root->Add<PaintEffectText>();
   text.Paint = WorldSprite(root, "effects/paint").At(0, 0.3f);
-  text.Text = Word(root, "BATTLE_PAINT", 0.56f);
+  text.Text = Word(root, "BATTLE_PAINT", 0.46f);
 }
 
 }  // namespace glimmora
