@@ -95,6 +95,7 @@ def section_notes(section, name, voice):
 
 def parse(text):
     settings, voices, sections = {"beats": "4", "swing": "0.5"}, {}, {}
+    last = None
     for line in text.splitlines():
         if not line.strip() or line.startswith("#"):
             continue

@@ -2,11 +2,10 @@
 
 import random
 
-from palette import ELEMENTS, GOLD, GOLD_LIGHT, WHITE
+from palette import GOLD, GOLD_LIGHT, WHITE
 from parts import spells
-from parts.blob import gloss
 from parts.motifs import leaf, polar, skull, tongue_of_flame
-from svg import Picture, circle, ink, path, place, stroke
+from svg import Picture, circle, path, place, stroke
 
 
 def bolt(frame):
@@ -31,17 +30,6 @@ def paint():
     return Picture(120, 120).add(path(d + "Z", WHITE), *drops)
 
 
-def arrow():
-    p = Picture(120, 120)
-    return p.add(
-        path("M60 76 80 90V113L60 101 40 113V90Z", ELEMENTS["fire"].deep, **ink(6)),
-        path("M60 40V102", **ink(17)),
-        path("M60 40V102", **stroke(WHITE, 7)),
-        path("M60 7 90 56 60 46 30 56Z", p.vertical(7, 56, GOLD_LIGHT, GOLD), **ink(6)),
-        gloss("M58 22 46 42", 4, 0.9),
-    )
-
-
 def centred(width, height, draw):
     p = Picture(width, height)
     return p.add(place(width / 2, height / 2, draw(p)))
@@ -56,6 +44,5 @@ def pictures():
     yield "effects/leaf", Picture(64, 64).add(place(11, 53, leaf(), turn=-42))
     yield "effects/flame", centred(120, 160, tongue_of_flame)
     yield "effects/paint", paint()
-    yield "effects/arrow", arrow()
     for frame in range(4):
         yield f"effects/bolt_{frame}", bolt(frame)

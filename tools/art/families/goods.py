@@ -2,7 +2,7 @@
 
 from palette import HIGHLIGHT, WHITE
 from parts.chest import CHESTS, chest_drawing
-from parts.toy import BRASS, CHERRY, GRAPE, IRON, MINT, ROSE, SAPPHIRE, WOOD
+from parts.toy import BRASS, CHERRY, GRAPE, IRON, MINT, ROSE, SAPPHIRE
 from parts.toy import gleam, ground_shadow, halo, paw_print, rays, solid, tube, twinkles
 from parts.treasure import crown, gem, heap, jewel, key, star
 from svg import Picture, circle, ellipse, ink, mirrored, path, place, rect

@@ -1,6 +1,6 @@
 """The things that skills throw, about the origin. Both the effects and the skill icons show them."""
 
-from palette import ALARM, ELEMENTS, GOLD, GOLD_LIGHT, HIGHLIGHT, WHITE
+from palette import ALARM, ELEMENTS, GOLD, GOLD_LIGHT, HIGHLIGHT
 from parts.blob import bubble, gloss
 from parts.motifs import STEEL, around, halo
 from svg import circle, ellipse, group, ink, path, stroke

@@ -2,7 +2,7 @@
 
 from band import play
 from master import BIG, PLAIN, SOFT
-from synth import (boom, bubble, flutter, glass, mix, noise, scatter, struck, swell, thump, tick, tone, whoosh,
+from synth import (boom, bubble, flutter, glass, mix, noise, scatter, struck, swell, thump, tick, whoosh,
                    zap)
 
 RECIPES = {
