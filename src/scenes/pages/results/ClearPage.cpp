@@ -103,7 +103,7 @@ void BuildButtons(ClearPageManager& page, Node frame) {
   const auto row = ResultButtons(page, frame);
   page.RetryButton = Large(IconTextButton(row, "icons/retry", "RETRY", Tone::Info), 460).Named("Retry");
   page.NextButton = Large(IconTextButton(row, "icons/next", "NEXT_STAGE", Tone::Primary), 640).Named("Next");
-  page.BossButton = Large(IconTextButton(row, "icons/boss", "BOSS_STAGE", Tone::Danger), 460).Named("Boss");
+  page.BossButton = Large(IconTextButton(row, "icons/boss", "BOSS_STAGE", Tone::Primary), 460).Named("Boss");
 
   const auto slide = row.With<UIPositionTween>();
   slide->Start = row.Object().AnchoredPosition;

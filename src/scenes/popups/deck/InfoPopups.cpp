@@ -62,8 +62,8 @@ Widget<ui::Image> FakeButton(Node window, const std::string& key, Color color, f
 Widget<ui::Button> LevelUpButton(Node window, InfoPopupViewer& viewer) {
   const auto button = BlankButton(window, Tone::Confirm).Named("LevelUp");
   Label(button, "DECK_LEVEL_UP").Size(440, 70).At(0, 44);
-  Picture(button, "currency/star").Size(76).At(-96, -26);
-  viewer.Price = Text(button).Named("Price").FontSize(64).Size(220, 80).Align(side::Left).At(66, -28);
+  Picture(button, "currency/star").Size(76).At(-68, -26);
+  viewer.Price = Text(button).Named("Price").FontSize(64).Size(220, 80).Align(side::Left).At(90, -28);
   viewer.LevelUpButtonGrayscaler = button.With<ui::Grayscale>();
   return button;
 }
