@@ -43,6 +43,7 @@ void Application::Run(const std::string& title, Sprite icon) {
       continue;
     }
     world.Step(seconds);
+    renderer.Compose();
     renderer.Present();
   }
 

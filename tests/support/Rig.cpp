@@ -32,8 +32,9 @@ std::string PathOf(Node object) {
 
 Rig::Rig(const RigOptions& options)
     : Store(options.Saved),
-      World({Assets, options.RealStore ? *options.RealStore : Store, Clock, Http, Audio,
-             options.RealPictures ? *options.RealPictures : Pictures, Device}) {
+      World({Assets, options.RealStore ? *options.RealStore : Store, Clock, options.RealHttp ? *options.RealHttp : Http,
+             options.RealAudio ? *options.RealAudio : Audio, options.RealPictures ? *options.RealPictures : Pictures,
+             Device}) {
   Random::Seed(options.Seed);
   Device.Size = options.ScreenSize;
   Screen::Refresh();
@@ -57,6 +58,7 @@ void Rig::StepFrame(double seconds) {
   Clock.Now += std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds));
   World.Step(seconds);
   if (!unexpectedErrors.empty()) throw RigFailure("Logged error: " + std::exchange(unexpectedErrors, {}).front());
+  if (AfterFrame) AfterFrame();
 }
 
 void Rig::Step(int frames) {

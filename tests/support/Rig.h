@@ -18,6 +18,8 @@ struct RigOptions {
   // Real back ends in place of the fakes, for tools.
   Pictures* RealPictures = nullptr;
   Store* RealStore = nullptr;
+  Audio* RealAudio = nullptr;
+  Http* RealHttp = nullptr;
 };
 
 // A headless world on fake services and a fixed clock, driven as a player would drive it.
@@ -37,6 +39,8 @@ class Rig {
   FakePictures Pictures;
   FakeDevice Device;
   glimmora::World World;
+  // Where a tool draws.
+  std::function<void()> AfterFrame;
 
   // Builds objects as a scene would, and runs their first frame.
   Node Build(const Template& build);

@@ -19,6 +19,11 @@ GridPoint ScreenPixels() { return {RoundTo(Screen::Size().x), RoundTo(Screen::Si
 
 Renderer::Renderer(SDL_Window& window) : renderer(CreateRenderer(window)), atlas(*renderer) {}
 
+void Renderer::Compose() {
+  atlas.BeginFrame(Screen::Scale());
+  DrawFrame(list);
+}
+
 void Renderer::Present() {
   DrawInto(nullptr);
   SDL_RenderPresent(renderer.get());
@@ -27,6 +32,7 @@ void Renderer::Present() {
 Surface Renderer::Capture() {
   const GridPoint size = ScreenPixels();
   const Texture target = CreateTarget(*renderer, size);
+  Compose();
   DrawInto(target.get());
   Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
   if (!picture ||
@@ -37,9 +43,6 @@ Surface Renderer::Capture() {
 }
 
 void Renderer::DrawInto(SDL_Texture* target) {
-  atlas.BeginFrame(Screen::Scale());
-  DrawFrame(list);
-
   // Up to the last blur, the frame is drawn aside.
   auto blursLeft = std::ranges::count_if(list.Batches, [](const auto& batch) { return batch.BlurBefore > 0; });
   if (blursLeft > 0 && (!blur || blur->Size() != ScreenPixels())) blur.emplace(*renderer, ScreenPixels());

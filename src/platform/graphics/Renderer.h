@@ -19,7 +19,9 @@ class Renderer {
   // Whether showing a frame waits for the display's refresh.
   void SetVSync(bool on) { SDL_RenderSetVSync(renderer.get(), on); }
 
-  // Draws a frame and shows it in the window.
+  // Turns the world as it is now into the frame's draw list.
+  void Compose();
+  // Draws that list and shows it in the window.
   void Present();
   // Draws a frame of the world's screen size, whatever the window's, and reads it back.
   Surface Capture();

@@ -1,0 +1,161 @@
+#include "Figures.h"
+
+#include <unistd.h>
+
+#include "Hardware.h"
+#include "Memory.h"
+#include "Plays.h"
+#include "engine/services/Log.h"
+#include "framework/ui/ZELKPageController.h"
+#include "platform/Application.h"
+
+namespace glimmora::figures {
+namespace {
+
+// The game's own work is timed by its thread's clock, so that other programs on the machine do not count.
+constexpr clockid_t Processor = CLOCK_THREAD_CPUTIME_ID, Wall = CLOCK_BOOTTIME;
+
+double Now(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+}
+
+double SecondsOf(clockid_t clock, const std::function<void()>& work) {
+  const double began = Now(clock);
+  work();
+  return Now(clock) - began;
+}
+
+double Percentile(std::vector<double> samples, size_t percent) {
+  std::ranges::sort(samples);
+  return samples.at(samples.size() * percent / 100);
+}
+
+// On the wall clock.
+double ProcessStart() {
+  constexpr int StartField = 22;
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  for (int i = 0; i < StartField; ++i) stat >> field;
+  return std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double EmptyWindowMegabytes() {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("empty_window");
+  setenv("EMPTY_WINDOW", program.c_str(), true);
+  const Owned<FILE, pclose> output(popen("\"$EMPTY_WINDOW\"", "r"));
+  double megabytes = 0;
+  if (!output || std::fscanf(output.get(), "%lf", &megabytes) != 1) throw std::runtime_error("No empty window");
+  return megabytes;
+}
+
+// The game at its main page, on the real back ends.
+struct RealGame {
+  // Drawing without a graphics card is slow, so long plays leave most frames out.
+  RealGame(int composeEvery, int presentEvery) {
+    Game.AfterFrame = [=, this] {
+      if (Time::Frame() % composeEvery == 0) Machine.Renderer.Compose();
+      if (Time::Frame() % presentEvery == 0) Machine.Present();
+      MostBatches = std::max(MostBatches, Machine.Renderer.LastFrame().Batches.size());
+    };
+  }
+
+  Hardware Machine;
+  SkillRig Game{Machine.Options(), {.TimeUrl = RefusingUrl}};
+  size_t MostBatches = 0;
+};
+
+// `measure` is given the frame's logic and draw list to run.
+std::vector<double> SampleHeaviestMoment(
+    const std::function<double(const std::function<void()>& compose, Hardware& machine)>& measure) {
+  constexpr int Rounds = 5;
+  RealGame real(1, 30);
+  const auto compose = [&] {
+    real.Game.World.Step(Rig::FrameSeconds);
+    real.Machine.Renderer.Compose();
+  };
+  std::vector<double> samples;
+  for (int round = 0; round < Rounds; ++round) {
+    PlayHeaviestMoment(real.Game, [&] { samples.push_back(measure(compose, real.Machine)); });
+  }
+  return samples;
+}
+
+class QuitAtMainPage : public Component {
+ public:
+  void LateUpdate() override {
+    const auto page = ZELKPageController::GetCurrentPage();
+    if (page && page->PageName == "MAIN") Device::Get().Quit();
+  }
+};
+
+}  // namespace
+
+double FrameCpuP99Ms() {
+  const auto milliseconds = [](const auto& compose, Hardware& machine) {
+    const double seconds = SecondsOf(Processor, compose);
+    machine.Present();
+    return 1000 * seconds;
+  };
+  return Percentile(SampleHeaviestMoment(milliseconds), 99);
+}
+
+double FrameBatchesMax() {
+  RealGame real(1, 600);
+  TourTheGame(real.Game);
+  return static_cast<double>(real.MostBatches);
+}
+
+double FrameVsFloor() {
+  const auto ratio = [](const auto& compose, Hardware& machine) {
+    const auto present = [&] { machine.Present(); };
+    const double composing = SecondsOf(Wall, compose);
+    const double whole = composing + SecondsOf(Wall, present);
+    return whole / SecondsOf(Wall, present);
+  };
+  return Percentile(SampleHeaviestMoment(ratio), 50);
+}
+
+double StartSeconds() {
+  Log::SetSink([](Log::ELevel, const std::string&) {});
+  const ScratchFolder save;
+  Application application({.SaveDir = save.Path, .WindowSize = WindowSize});
+  StartGame({.TimeUrl = RefusingUrl});
+  World::Current().Root()->Add<QuitAtMainPage>();
+  application.Run("Glimmora", Sprite("app/icon"));
+  return Now(Wall) - ProcessStart();
+}
+
+double RssOverEmptyMb() {
+  const double empty = EmptyWindowMegabytes();
+  RealGame real(1, 20);
+  for (const std::string& name : real.Game.Assets.List("audio", ".ogg")) {
+    if (!name.starts_with("music/")) real.Machine.Speaker.Decode(AudioClip(name));
+  }
+  TourTheGame(real.Game);
+  return PeakMegabytes() - empty;
+}
+
+double RssGrowthMb() {
+  RealGame real(20, 1000);
+  for (int battle = 1; battle <= 20; ++battle) PlayNextStage(real.Game);
+  const double early = ResidentMegabytes();
+  for (int battle = 21; battle <= 200; ++battle) PlayNextStage(real.Game);
+  return ResidentMegabytes() - early;
+}
+
+double HeadlessSpeed() {
+  BattleRig game;
+  const double began = Time::RealNow();
+  const double seconds = SecondsOf(Processor, [&] {
+    for (int stage = 1; stage <= 20; ++stage) {
+      game.SetCatLevels(stage);
+      game.OpenBattle(stage);
+      game.Bot.PlayBattle(game);
+    }
+  });
+  return (Time::RealNow() - began) / seconds;
+}
+
+}  // namespace glimmora::figures

@@ -1,0 +1,35 @@
+#include "Hardware.h"
+
+#include <unistd.h>
+
+namespace glimmora {
+
+ScratchFolder::ScratchFolder() {
+  std::string name = std::filesystem::temp_directory_path() / "glimmora-bench-XXXXXX";
+  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+  Path = name;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(Path, ignored);
+}
+
+Hardware::Hardware() { SDL_ShowWindow(&Window.Handle()); }
+
+RigOptions Hardware::Options() {
+  return {.ScreenSize = Window.ScreenSize(),
+          .RealPictures = &Renderer.Pictures(),
+          .RealStore = &Store,
+          .RealAudio = &Speaker,
+          .RealHttp = &Http};
+}
+
+void Hardware::Present() {
+  Renderer.Present();
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(SDL_GetRenderer(&Window.Handle()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+}
+
+}  // namespace glimmora

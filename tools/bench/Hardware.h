@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/CurlHttp.h"
+#include "platform/SqliteStore.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/sound/Speaker.h"
+#include "platform/window/Window.h"
+#include "support/Rig.h"
+
+namespace glimmora {
+
+inline constexpr GridPoint WindowSize{480, 960};
+// Nothing listens there.
+inline constexpr const char* RefusingUrl = "http://127.0.0.1:1/";
+
+// An empty folder for a save, removed afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ~ScratchFolder();
+
+  std::filesystem::path Path;
+};
+
+// The real program's back ends, for a rig to play on.
+class Hardware {
+ public:
+  Hardware();
+
+  ScratchFolder Folder;
+  SqliteStore Store{Folder.Path};
+  CurlHttp Http;
+  glimmora::Window Window{WindowSize, {}};
+  glimmora::Renderer Renderer{Window.Handle()};
+  glimmora::Speaker Speaker;
+
+  RigOptions Options();
+  // Draws the composed frame, and waits until its last pixel is done.
+  void Present();
+};
+
+}  // namespace glimmora
