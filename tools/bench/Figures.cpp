@@ -57,6 +57,7 @@ struct RealGame {
     Game.AfterFrame = [=, this] {
       if (Time::Frame() % composeEvery == 0) Machine.Renderer.Compose();
       if (Time::Frame() % presentEvery == 0) Machine.Present();
+      Machine.Speaker.WorkAhead();
       MostBatches = std::max(MostBatches, Machine.Renderer.LastFrame().Batches.size());
     };
   }
@@ -130,9 +131,6 @@ double StartSeconds() {
 double RssOverEmptyMb() {
   const double empty = EmptyWindowMegabytes();
   RealGame real(1, 20);
-  for (const std::string& name : real.Game.Assets.List("audio", ".ogg")) {
-    if (!name.starts_with("music/")) real.Machine.Speaker.Decode(AudioClip(name));
-  }
   TourTheGame(real.Game);
   return PeakMegabytes() - empty;
 }

@@ -11,7 +11,7 @@ double FrameBatchesMax();
 double FrameVsFloor();
 // From the start of the process until a first launch has drawn its main page.
 double StartSeconds();
-// The peak of the tour, with every sound decoded.
+// The peak of the tour.
 double RssOverEmptyMb();
 // From the end of battle 20 to the end of battle 200.
 double RssGrowthMb();

@@ -92,15 +92,15 @@ void TourLobby(GameRig& game) {
 
 void TourBattles(SkillRig& game) {
   for (ECat cat : {FireLegendCat, ToxicEpicCat, IceRareCat, WindLegendCat, LightEpicCat, DarkLegendCat}) {
-    BlackBoard::TestBossOnly = true;
-    BlackBoard::TestBossType = TypeOf(cat);
-    game.Enter({.Cats = {cat}, .Items = {Flame, Paint, Charger, Gun}}, 20);
+    game.Enter({.Cats = {cat}, .Items = {Flame, Paint, Charger, Gun}}, 18);
     game.Cast(DataManager::Cat().Get(cat).Skills.front().Skill);
+    game.SkipTurn();
+    game.StartBossBattle(TypeOf(cat), 20);
     game.SkipTurn();
     ReturnToLobby(game);
   }
   PlayHeaviestMoment(game, [&] { game.Step(); });
-  ReturnToLobby(game);
+  game.TapWhenReady("FailedPage/Home");
   PlayerManager::Stage.CurrentStageNumber = 3;
   PlayNextStage(game);
 }
