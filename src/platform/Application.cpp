@@ -3,7 +3,6 @@
 #include <csignal>
 
 #include "platform/Folders.h"
-#include "platform/sound/Speaker.h"
 #include "platform/window/FramePacer.h"
 
 namespace glimmora {
@@ -45,6 +44,7 @@ void Application::Run(const std::string& title, Sprite icon) {
     world.Step(seconds);
     renderer.Compose();
     renderer.Present();
+    audio->WorkAhead();
   }
 
   store.Flush();

@@ -2,11 +2,11 @@
 
 #include "engine/scene/World.h"
 #include "engine/services/Assets.h"
-#include "engine/services/Audio.h"
 #include "platform/CurlHttp.h"
 #include "platform/SqliteStore.h"
 #include "platform/SystemClock.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/sound/Speaker.h"
 #include "platform/window/InputReader.h"
 #include "platform/window/Window.h"
 
@@ -30,7 +30,7 @@ class Application {
   CurlHttp http;
   Window window;
   Renderer renderer;
-  std::unique_ptr<Audio> audio;
+  std::unique_ptr<SoundOutput> audio;
   InputReader input;
   World world;
 };

@@ -12,8 +12,9 @@ namespace glimmora {
 namespace {
 
 constexpr int BufferFrames = 1024;
+constexpr const char* StreamedFolder = "music/";
 
-class Silence : public Audio {
+class Silence : public SoundOutput {
  public:
   Voice Play(const AudioClip&, const std::string&, bool loop) override {
     ++lastVoice;
@@ -101,6 +102,16 @@ void Speaker::Stop(Voice voice) {
   musicVoice = 0;
 }
 
+void Speaker::WorkAhead() {
+  if (!undecoded) {
+    undecoded = Assets::Get().List("audio", ".ogg");
+    std::erase_if(*undecoded, [](const std::string& name) { return name.starts_with(StreamedFolder); });
+  }
+  if (undecoded->empty()) return;
+  Decode(AudioClip(undecoded->back()));
+  undecoded->pop_back();
+}
+
 const Recording& Speaker::Decode(const AudioClip& clip) {
   if (!recordings.contains(clip.Name())) {
     const Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(Assets::Get().Locate(clip.Path()).c_str()));
@@ -110,7 +121,7 @@ const Recording& Speaker::Decode(const AudioClip& clip) {
   return recordings[clip.Name()];
 }
 
-std::unique_ptr<Audio> OpenAudio() {
+std::unique_ptr<SoundOutput> OpenAudio() {
   try {
     const MutedErrorStream muted;
     return std::make_unique<Speaker>();
