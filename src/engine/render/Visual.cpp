@@ -6,16 +6,18 @@
 namespace glimmora {
 namespace {
 
-void Collect(const SceneObject& object, DrawState state, std::vector<VisibleItem>& items) {
+void Collect(const SceneObject& object, DrawState& state, std::vector<VisibleItem>& items) {
   state.Order += object.SortingOrder;
   const size_t first = items.size();
   for (const auto& component : object.OwnedComponents()) {
     auto* visual = component->IsRunning() ? dynamic_cast<Visual*>(component.get()) : nullptr;
     if (!visual) continue;
     visual->Style(state);
-    if (state.IsDrawing || visual->TakesInput) items.push_back({visual});
+    // All of an object's visuals are drawn in the style of all of them.
+    for (size_t i = first; i < items.size(); ++i) items[i].State = state;
+    if (state.IsDrawing || visual->TakesInput) items.push_back({visual, state});
   }
-  for (size_t i = first; i < items.size(); ++i) items[i].State = state;
+  if (state.IsDrawing && state.Alpha <= 0) return;
 
   for (const auto& child : object.OwnedChildren()) {
     if (!child->IsActiveInScene() || child->Get<Layer>()) continue;
@@ -24,6 +26,15 @@ void Collect(const SceneObject& object, DrawState state, std::vector<VisibleItem
     below.Bounds = child->RectIn(state.Bounds);
     Collect(*child, below, items);
   }
+}
+
+// Items are large, so it is their addresses that are sorted.
+void AppendInOrder(const std::vector<VisibleItem>& found, std::vector<VisibleItem>& items) {
+  std::vector<std::pair<int, const VisibleItem*>> ranks;
+  ranks.reserve(found.size());
+  for (const VisibleItem& item : found) ranks.emplace_back(item.State.Order, &item);
+  if (!std::ranges::is_sorted(ranks)) std::ranges::stable_sort(ranks, {}, [](const auto& rank) { return rank.first; });
+  for (const auto& [order, item] : ranks) items.push_back(*item);
 }
 
 }  // namespace
@@ -44,23 +55,25 @@ std::vector<VisibleItem> CollectVisuals(bool forDrawing) {
   std::erase_if(layers, [](Ref<Layer> layer) { return !layer->Camera || !layer->Camera->IsRunning(); });
   std::ranges::stable_sort(layers, {}, [](Ref<Layer> layer) { return std::pair(layer->Camera->Depth, layer->Order); });
 
+  // Growing the lists anew in every frame would cost as much as filling them.
+  static std::vector<VisibleItem> found;
+  static size_t mostItems = 0;
   std::vector<VisibleItem> items;
+  items.reserve(mostItems);
   for (Ref<Layer> layer : layers) {
     const Mat4 worldToScreen = layer->Camera->ToScreen();
     const Mat4 toScreen = worldToScreen * layer->Object().ToWorld();
-    const auto first = std::ssize(items);
-    Collect(layer->Object(),
-            {.ToScreen = toScreen,
-             .WorldToScreen = worldToScreen,
-             .Bounds = layer->Object().LocalRect(),
-             .Clip = layer->Camera->PixelRect(),
-             .LayerScale = glm::length(Vec2(toScreen[0])),
-             .IsDrawing = forDrawing},
-            items);
-    const auto order = [](const VisibleItem& item) { return item.State.Order; };
-    const std::ranges::subrange added(items.begin() + first, items.end());
-    if (!std::ranges::is_sorted(added, {}, order)) std::ranges::stable_sort(added, {}, order);
+    DrawState state{.ToScreen = toScreen,
+                    .WorldToScreen = worldToScreen,
+                    .Bounds = layer->Object().LocalRect(),
+                    .Clip = layer->Camera->PixelRect(),
+                    .LayerScale = glm::length(Vec2(toScreen[0])),
+                    .IsDrawing = forDrawing};
+    found.clear();
+    Collect(layer->Object(), state, found);
+    AppendInOrder(found, items);
   }
+  mostItems = std::max(mostItems, items.size());
   return items;
 }
 
