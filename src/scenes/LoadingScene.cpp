@@ -52,15 +52,12 @@ void BuildLoadingScene(Node root, const GameOptions& options) {
 }
 
 float ArtPreloader::operator()() {
-  constexpr size_t PerFrame = 16;
-  if (names.empty()) names = Assets::Get().List("art", ".svg");
-  for (const size_t end = std::min(done + PerFrame, names.size()); done < end; ++done) {
-    const Sprite sprite(names[done]);
-    // The rest is shown at sizes that are not known yet, or only much later.
-    for (const char* folder : {"ui/", "icons/", "currency/", "places/", "stages/", "pieces/", "skills/"}) {
-      if (names[done].starts_with(folder)) Pictures::Get().Picture(sprite, Screen::Scale(), ESpriteVariant::Colored);
-    }
+  constexpr size_t PerFrame = 64;
+  if (names.empty()) {
+    names = Assets::Get().List("art", ".svg");
+    Pictures::Get().Picture(Sprite("places/planet"), Screen::Scale(), ESpriteVariant::Colored);
   }
+  for (const size_t end = std::min(done + PerFrame, names.size()); done < end; ++done) Sprite{names[done]};
   return done == names.size() ? 1 : static_cast<float>(done) / static_cast<float>(names.size());
 }
 

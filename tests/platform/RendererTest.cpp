@@ -94,19 +94,23 @@ TEST_F(RendererTest, CapitalsAndDigitsAreCentred) {
   EXPECT_NEAR(ink.y + ink.h / 2.0, 480, 2);
 }
 
-TEST_F(RendererTest, AFullAtlasStartsAfreshWithWhatIsShown) {
+TEST_F(RendererTest, AFullAtlasCarriesWhatIsShownToItsOtherPage) {
   Add<ui::Image>({400, 400}).Sprite = Sprite("cats/ice_rare");
   AddLabel("Cat", 100);
   const Bitmap before = Capture();
-  Atlas& atlas = renderer.Pictures();
-  for (int frame = 0; frame < 600; ++frame) atlas.BeginFrame(Screen::Scale());
+  rig.Assets.Replaced["art/cats/ice_rare.svg"] = "not to be read again";
 
-  for (float scale = 3; atlas.PageCount() == 1; scale += 0.01f) {
-    const AtlasRegion last = atlas.Picture(Sprite("ui/window"), scale, ESpriteVariant::Colored);
-    EXPECT_EQ(atlas.Blank().Page, last.Page);
+  Atlas& atlas = renderer.Pictures();
+  float scale = 3;
+  for (int turn = 0; turn < 3; ++turn) {
+    for (const int full = atlas.Blank().Page; atlas.Blank().Page == full; scale += 0.01f) {
+      const AtlasRegion last = atlas.Picture(Sprite("ui/window"), scale, ESpriteVariant::Colored);
+      EXPECT_EQ(atlas.Blank().Page, last.Page);
+    }
+    EXPECT_TRUE(Capture().Pixels == before.Pixels);
+    EXPECT_EQ(renderer.LastFrame().Batches.size(), 1);
+    EXPECT_EQ(atlas.PageCount(), 2);
   }
-  EXPECT_TRUE(Capture().Pixels == before.Pixels);
-  EXPECT_EQ(atlas.PageCount(), 1);
 }
 
 }  // namespace

@@ -7,34 +7,52 @@ namespace {
 
 constexpr int ColumnWidth = 4;
 
+SDL_BlendMode Premultiplied() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Filtering reads a texel beyond a picture's edge, and must find the edge again there, not a neighbour.
+SDL_Rect Padded(const SDL_Rect& place) { return {place.x - 1, place.y - 1, place.w + 2, place.h + 2}; }
+
 }  // namespace
 
 AtlasPage::AtlasPage(SDL_Renderer& renderer, int side)
-    : side(side), texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side)) {
-  const SDL_BlendMode premultiplied =
-      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0) throw SdlError("Cannot create an atlas");
+    : renderer(&renderer),
+      side(side),
+      texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side)) {
+  if (!texture || SDL_SetTextureBlendMode(texture.get(), Premultiplied()) != 0)
+    throw SdlError("Cannot create an atlas");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   Clear();
 }
 
 void AtlasPage::Clear() {
   depths.assign(side / ColumnWidth, 0);
-  white = *Add(Bitmap({2, 2}, Bitmap::Pixel(255)));
+  const SDL_Rect place = *Reserve({2, 2});
+  Write(place, Bitmap({2, 2}, Bitmap::Pixel(255)));
+  white = UvOf(place);
 }
 
-// Filtering reads a pixel beyond a picture's edge, and must find the edge again there, not a neighbour.
-std::optional<Rect> AtlasPage::Add(const Bitmap& picture) {
-  const auto corner = Reserve(picture.Size + 2);
-  if (!corner) return std::nullopt;
-  const Bitmap padded = picture.Extruded();
-  const SDL_Rect place{corner->x, corner->y, padded.Size.x, padded.Size.y};
-  SDL_UpdateTexture(texture.get(), &place, padded.Pixels.data(), padded.Size.x * sizeof(Bitmap::Pixel));
-  return Rect{Vec2(*corner + 1) / Vec2(side), Vec2(*corner + 1 + picture.Size) / Vec2(side)};
+void AtlasPage::Write(const SDL_Rect& place, const Bitmap& picture) {
+  const SDL_Rect padded = Padded(place);
+  SDL_UpdateTexture(texture.get(), &padded, picture.Extruded().Pixels.data(), padded.w * sizeof(Bitmap::Pixel));
 }
 
-std::optional<GridPoint> AtlasPage::Reserve(GridPoint size) {
+void AtlasPage::Copy(const SDL_Rect& place, const AtlasPage& source, const SDL_Rect& sourcePlace) {
+  const SDL_Rect from = Padded(sourcePlace), to = Padded(place);
+  SDL_SetRenderTarget(renderer, texture.get());
+  SDL_SetTextureBlendMode(source.GetTexture(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, source.GetTexture(), &from, &to);
+  SDL_SetTextureBlendMode(source.GetTexture(), Premultiplied());
+}
+
+Rect AtlasPage::UvOf(const SDL_Rect& place) const {
+  return {Vec2(place.x, place.y) / Vec2(side), Vec2(place.x + place.w, place.y + place.h) / Vec2(side)};
+}
+
+std::optional<SDL_Rect> AtlasPage::Reserve(GridPoint pictureSize) {
+  const GridPoint size = pictureSize + 2;
   const int columns = (size.x + ColumnWidth - 1) / ColumnWidth;
   int bestColumn = 0, bestDepth = side;
   for (int column = 0; column + columns <= std::ssize(depths); ++column) {
@@ -44,7 +62,7 @@ std::optional<GridPoint> AtlasPage::Reserve(GridPoint size) {
   }
   if (bestDepth + size.y > side) return std::nullopt;
   std::fill_n(depths.begin() + bestColumn, columns, bestDepth + size.y);
-  return GridPoint(bestColumn * ColumnWidth, bestDepth);
+  return SDL_Rect{bestColumn * ColumnWidth + 1, bestDepth + 1, pictureSize.x, pictureSize.y};
 }
 
 }  // namespace glimmora

@@ -22,6 +22,7 @@ Renderer::Renderer(SDL_Window& window) : renderer(CreateRenderer(window)), atlas
 void Renderer::Compose() {
   atlas.BeginFrame(Screen::Scale());
   DrawFrame(list);
+  atlas.Finish();
 }
 
 void Renderer::Present() {

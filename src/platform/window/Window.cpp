@@ -32,6 +32,9 @@ GridPoint SizeForDesktop() {
 }  // namespace
 
 Window::Window(std::optional<GridPoint> size, Insets unsafe) : video(StartVideo()), unsafe(unsafe) {
+  // Otherwise each thread that rasterises keeps megabytes of its own.
+  mallopt(M_ARENA_MAX, 1);
+
   if (!size) size = SizeForDesktop();
   window.reset(
       SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
