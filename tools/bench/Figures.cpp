@@ -120,7 +120,7 @@ double FrameVsFloor() {
 
 double StartSeconds() {
   Log::SetSink([](Log::ELevel, const std::string&) {});
-  const ScratchFolder save;
+  const TemporaryFolder save;
   Application application({.SaveDir = save.Path, .WindowSize = WindowSize});
   StartGame({.TimeUrl = RefusingUrl});
   World::Current().Root()->Add<QuitAtMainPage>();

@@ -1,19 +1,6 @@
 #include "Hardware.h"
 
-#include <unistd.h>
-
 namespace glimmora {
-
-ScratchFolder::ScratchFolder() {
-  std::string name = std::filesystem::temp_directory_path() / "glimmora-bench-XXXXXX";
-  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-  Path = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Path, ignored);
-}
 
 Hardware::Hardware() { SDL_ShowWindow(&Window.Handle()); }
 

@@ -6,6 +6,7 @@
 #include "platform/sound/Speaker.h"
 #include "platform/window/Window.h"
 #include "support/Rig.h"
+#include "support/TemporaryFolder.h"
 
 namespace glimmora {
 
@@ -13,22 +14,12 @@ inline constexpr GridPoint WindowSize{480, 960};
 // Nothing listens there.
 inline constexpr const char* RefusingUrl = "http://127.0.0.1:1/";
 
-// An empty folder for a save, removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder();
-
-  std::filesystem::path Path;
-};
-
 // The real program's back ends, for a rig to play on.
 class Hardware {
  public:
   Hardware();
 
-  ScratchFolder Folder;
+  TemporaryFolder Folder;
   SqliteStore Store{Folder.Path};
   CurlHttp Http;
   glimmora::Window Window{WindowSize, {}};

@@ -6,6 +6,17 @@
 namespace glimmora {
 namespace {
 
+// The walk spends most of its time waiting for memory. Asked for together, the children arrive together.
+void PrefetchChildren(const SceneObject& object) {
+  for (const auto& child : object.OwnedChildren()) {
+    if (!child->IsActiveInScene()) continue;
+    __builtin_prefetch(&child->AnchorMin);
+    __builtin_prefetch(&child->LocalScale);
+    __builtin_prefetch(child->OwnedChildren().data());
+    for (const auto& component : child->OwnedComponents()) __builtin_prefetch(component.get());
+  }
+}
+
 void Collect(const SceneObject& object, DrawState& state, std::vector<VisibleItem>& items) {
   state.Order += object.SortingOrder;
   const size_t first = items.size();
@@ -19,6 +30,7 @@ void Collect(const SceneObject& object, DrawState& state, std::vector<VisibleIte
   }
   if (state.IsDrawing && state.Alpha <= 0) return;
 
+  PrefetchChildren(object);
   for (const auto& child : object.OwnedChildren()) {
     if (!child->IsActiveInScene() || child->Get<Layer>()) continue;
     DrawState below = state;
