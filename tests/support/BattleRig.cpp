@@ -10,7 +10,7 @@
 
 namespace glimmora {
 
-BattleRig::BattleRig(const RigOptions& options, const GameOptions& game) : GameRig(options) { Boot(game); }
+BattleRig::BattleRig(const RigOptions& options) : GameRig(options) { Boot(); }
 
 void BattleRig::SetCatLevels(int level) {
   for (CatPlayDataRow& row : PlayerManager::Cat.Rows) row.Status.Level = level;

@@ -10,7 +10,7 @@ namespace glimmora {
 // The game at its main page, with the means to start battles and to lay out their board and field.
 class BattleRig : public GameRig {
  public:
-  explicit BattleRig(const RigOptions& options = {}, const GameOptions& game = {});
+  explicit BattleRig(const RigOptions& options = {});
 
   glimmora::Bot Bot;
 

@@ -32,7 +32,7 @@ std::string PathOf(Node object) {
 
 Rig::Rig(const RigOptions& options)
     : Store(options.Saved),
-      World({Assets, options.RealStore ? *options.RealStore : Store, Clock, options.RealHttp ? *options.RealHttp : Http,
+      World({Assets, options.RealStore ? *options.RealStore : Store, Clock, Http,
              options.RealAudio ? *options.RealAudio : Audio, options.RealPictures ? *options.RealPictures : Pictures,
              Device}) {
   Random::Seed(options.Seed);

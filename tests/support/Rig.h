@@ -19,7 +19,6 @@ struct RigOptions {
   Pictures* RealPictures = nullptr;
   Store* RealStore = nullptr;
   Audio* RealAudio = nullptr;
-  Http* RealHttp = nullptr;
 };
 
 // A headless world on fake services and a fixed clock, driven as a player would drive it.

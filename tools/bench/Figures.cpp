@@ -63,7 +63,7 @@ struct RealGame {
   }
 
   Hardware Machine;
-  SkillRig Game{Machine.Options(), {.TimeUrl = RefusingUrl}};
+  SkillRig Game{Machine.Options()};
   size_t MostBatches = 0;
 };
 
@@ -83,11 +83,20 @@ std::vector<double> SampleHeaviestMoment(
   return samples;
 }
 
-class QuitAtMainPage : public Component {
+class QuitAtFirstPage : public Component {
  public:
-  void LateUpdate() override {
-    const auto page = ZELKPageController::GetCurrentPage();
-    if (page && page->PageName == "MAIN") Device::Get().Quit();
+  // On the wall clock.
+  double DrawnAt = 0;
+
+  // Hooks run before their frame is drawn, so this waits for the next.
+  void Start() override { StartRoutine(Watch()); }
+
+ private:
+  Routine Watch() {
+    co_await Until([] { return bool(ZELKPageController::GetCurrentPage()); });
+    co_await NextFrame();
+    DrawnAt = Now(Wall);
+    Device::Get().Quit();
   }
 };
 
@@ -123,9 +132,9 @@ double StartSeconds() {
   const TemporaryFolder save;
   Application application({.SaveDir = save.Path, .WindowSize = WindowSize});
   StartGame({.TimeUrl = RefusingUrl});
-  World::Current().Root()->Add<QuitAtMainPage>();
+  const auto& watcher = World::Current().Root()->Add<QuitAtFirstPage>();
   application.Run("Glimmora", Sprite("app/icon"));
-  return Now(Wall) - ProcessStart();
+  return watcher.DrawnAt - ProcessStart();
 }
 
 double RssOverEmptyMb() {

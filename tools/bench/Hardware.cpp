@@ -2,14 +2,17 @@
 
 namespace glimmora {
 
-Hardware::Hardware() { SDL_ShowWindow(&Window.Handle()); }
+Hardware::Hardware() {
+  SDL_ShowWindow(&Window.Handle());
+  // The rig is too fast to wait for a real answer, so the memory of a request is taken here.
+  Http.Fetch(RefusingUrl).wait();
+}
 
 RigOptions Hardware::Options() {
   return {.ScreenSize = Window.ScreenSize(),
           .RealPictures = &Renderer.Pictures(),
           .RealStore = &Store,
-          .RealAudio = &Speaker,
-          .RealHttp = &Http};
+          .RealAudio = &Speaker};
 }
 
 void Hardware::Present() {

@@ -9,11 +9,10 @@
 namespace glimmora {
 namespace {
 
-// A page that fills this soon is too small for what is shown; turning it again and again would only stutter.
-constexpr int SettlingFrames = 120;
 // More are made only for a frame that needs them.
 constexpr int UsualPages = 2;
-constexpr size_t MostHelpers = 3;
+// A thread is worth starting for about this many texels.
+constexpr size_t TexelsPerHelper = 20'000, MostHelpers = 3;
 // In square canvas units.
 constexpr float SmallestScenery = 1000 * 1000;
 constexpr int LargestLetter = 1000;
@@ -40,13 +39,13 @@ Bitmap Rasterise(Sprite sprite, GridPoint size, ESpriteVariant variant) {
   return picture;
 }
 
-void InParallel(size_t count, const std::function<void(size_t)>& work) {
+void InParallel(size_t count, size_t helperCount, const std::function<void(size_t)>& work) {
   std::atomic<size_t> next = 0;
   const auto takeTurns = [&] {
     for (size_t index; (index = next++) < count;) work(index);
   };
   std::vector<std::future<void>> helpers;
-  while (helpers.size() < MostHelpers && helpers.size() + 1 < count)
+  while (helpers.size() < helperCount && helpers.size() + 1 < count)
     helpers.push_back(std::async(std::launch::async, takeTurns));
   takeTurns();
   for (auto& helper : helpers) helper.get();
@@ -54,7 +53,8 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer& renderer) : renderer(renderer) { StartAfresh(); }
+// The real pages come with the first frame, which knows the screen's scale.
+Atlas::Atlas(SDL_Renderer& renderer) : renderer(renderer) { pages.emplace_back(renderer, 256); }
 
 void Atlas::BeginFrame(float newScale) {
   Finish();
@@ -65,7 +65,9 @@ void Atlas::BeginFrame(float newScale) {
 void Atlas::Finish() {
   const auto due = std::exchange(orders, {});
   std::vector<Bitmap> pictures(due.size());
-  InParallel(due.size(), [&](size_t i) {
+  size_t texels = 0;
+  for (const Order& order : due) texels += order.Wanted.Where.Texels.w * order.Wanted.Where.Texels.h;
+  InParallel(due.size(), std::min(texels / TexelsPerHelper, MostHelpers), [&](size_t i) {
     const auto& [sprite, wanted] = due[i];
     pictures[i] = Rasterise(sprite, {wanted.Where.Texels.w, wanted.Where.Texels.h}, wanted.Variant);
   });
@@ -98,7 +100,9 @@ void Atlas::Empty(int page) {
 }
 
 void Atlas::TurnPage() {
-  pages[openPage].LastUsedFrame = turnFrame = frame;
+  // From here on the full page is copied from.
+  Finish();
+  pages[openPage].LastUsedFrame = frame;
   const auto stalest = std::ranges::min_element(pages, {}, &Page::LastUsedFrame);
   if (stalest->LastUsedFrame < frame) {
     openPage = static_cast<int>(stalest - pages.begin());
@@ -117,10 +121,10 @@ Atlas::Place Atlas::Reserve(GridPoint size) {
 }
 
 bool Atlas::Fetch(Place& place) {
-  // A page that this frame draws from anyway may hold sprites that are only ordered so far.
-  if (place.Page == openPage || pages[place.Page].LastUsedFrame == frame) return true;
+  if (place.Page == openPage) return true;
   const auto texels = pages[openPage].Reserve({place.Texels.w, place.Texels.h});
-  if (!texels) return frame < turnFrame + SettlingFrames;
+  // While one page is too small for what is shown, both are drawn from; turning them would only stutter.
+  if (!texels) return pages[place.Page].LastUsedFrame >= frame - 1;
   pages[openPage].Copy(*texels, pages[place.Page], place.Texels);
   place = {openPage, *texels};
   return true;

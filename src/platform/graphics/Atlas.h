@@ -81,7 +81,7 @@ class Atlas : public Pictures {
   std::map<std::tuple<int, float, ESpriteVariant>, Bitmap> scenery;
   std::map<std::string, Face> faces;
   float screenScale = 0;
-  int64_t frame = 0, turnFrame = 0;
+  int64_t frame = 0;
   int openPage = 0, lastPage = 0;
 };
 
