@@ -38,6 +38,12 @@ void BuildScreen(Node root) {
   Label(canvas, "LOADING").FontSize(theme::ButtonText).Tint(theme::Muted).At(0, -800);
 }
 
+// The largest picture of the first page, and those that first appear many at once in the middle of a battle.
+bool IsWantedEarly(std::string_view sprite) {
+  return sprite == "places/planet" || sprite.starts_with("effects/") || sprite.starts_with("skills/") ||
+         sprite.ends_with("soldier_fill");
+}
+
 }  // namespace
 
 void BuildLoadingScene(Node root, const GameOptions& options) {
@@ -53,11 +59,11 @@ void BuildLoadingScene(Node root, const GameOptions& options) {
 
 float ArtPreloader::operator()() {
   constexpr size_t PerFrame = 64;
-  if (names.empty()) {
-    names = Assets::Get().List("art", ".svg");
-    Pictures::Get().Picture(Sprite("places/planet"), Screen::Scale(), ESpriteVariant::Colored);
+  if (names.empty()) names = Assets::Get().List("art", ".svg");
+  for (const size_t end = std::min(done + PerFrame, names.size()); done < end; ++done) {
+    const Sprite sprite(names[done]);
+    if (IsWantedEarly(names[done])) Pictures::Get().Picture(sprite, Screen::Scale(), ESpriteVariant::Colored);
   }
-  for (const size_t end = std::min(done + PerFrame, names.size()); done < end; ++done) Sprite{names[done]};
   return done == names.size() ? 1 : static_cast<float>(done) / static_cast<float>(names.size());
 }
 

@@ -3,6 +3,7 @@
 #include "effects/feedback/Banners.h"
 #include "effects/feedback/FloatingTexts.h"
 #include "effects/feedback/Toasts.h"
+#include "engine/ui/Effects.h"
 #include "support/BattleRig.h"
 
 namespace glimmora {
@@ -16,7 +17,10 @@ TEST(Toast, AShowingThatComesBeforeItsStartRunsToItsEnd) {
   Rig rig;
   int ends = 0;
   StageNumberToast::OnEndShow.Add([&] { ++ends; });
-  const Template build = [](Node root) { root->Add<StageNumberToast>().Text = root->Add<ui::Label>(); };
+  const Template build = [](Node root) {
+    root->Add<ui::CanvasGroup>();
+    root->Add<StageNumberToast>().Text = root->Add<ui::Label>();
+  };
   auto& shown = rig.World.Root()->Instantiate<StageNumberToast>(build);
   auto& idle = rig.World.Root()->Instantiate<StageNumberToast>(build);
   shown.Setup(7);

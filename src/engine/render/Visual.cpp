@@ -17,7 +17,10 @@ void PrefetchChildren(const SceneObject& object) {
   }
 }
 
-void Collect(const SceneObject& object, DrawState& state, std::vector<VisibleItem>& items) {
+// The objects of the running layers, each of which is drawn in its own turn.
+using LayerObjects = std::vector<const SceneObject*>;
+
+void Collect(const SceneObject& object, DrawState& state, const LayerObjects& layers, std::vector<VisibleItem>& items) {
   state.Order += object.SortingOrder;
   const size_t first = items.size();
   for (const auto& component : object.OwnedComponents()) {
@@ -32,11 +35,11 @@ void Collect(const SceneObject& object, DrawState& state, std::vector<VisibleIte
 
   PrefetchChildren(object);
   for (const auto& child : object.OwnedChildren()) {
-    if (!child->IsActiveInScene() || child->Get<Layer>()) continue;
+    if (!child->IsActiveInScene() || std::ranges::find(layers, child.get()) != layers.end()) continue;
     DrawState below = state;
     below.ToScreen = state.ToScreen * child->MatrixIn(state.Bounds);
     below.Bounds = child->RectIn(state.Bounds);
-    Collect(*child, below, items);
+    Collect(*child, below, layers, items);
   }
 }
 
@@ -64,6 +67,8 @@ Rect DrawState::ScreenBounds() const {
 
 std::vector<VisibleItem> CollectVisuals(bool forDrawing) {
   auto layers = Registry<Layer>::All();
+  LayerObjects layerObjects;
+  for (Ref<Layer> layer : layers) layerObjects.push_back(&layer->Object());
   std::erase_if(layers, [](Ref<Layer> layer) { return !layer->Camera || !layer->Camera->IsRunning(); });
   std::ranges::stable_sort(layers, {}, [](Ref<Layer> layer) { return std::pair(layer->Camera->Depth, layer->Order); });
 
@@ -82,7 +87,7 @@ std::vector<VisibleItem> CollectVisuals(bool forDrawing) {
                     .LayerScale = glm::length(Vec2(toScreen[0])),
                     .IsDrawing = forDrawing};
     found.clear();
-    Collect(layer->Object(), state, found);
+    Collect(layer->Object(), state, layerObjects, found);
     AppendInOrder(found, items);
   }
   mostItems = std::max(mostItems, items.size());

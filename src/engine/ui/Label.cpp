@@ -53,7 +53,8 @@ void Label::Draw(Painter& painter) {
 
 void Label::DrawLetters(Painter& painter, bool outline) const {
   DrawState& state = painter.State;
-  const float step = Painter::RasterStep(painter.PixelScale() / state.LayerScale);
+  // Every letter of a text is rasterised anew at each step, so text has only one besides its own size.
+  const float step = painter.PixelScale() > 1.15f * state.LayerScale ? 1.75f : 1;
   const int pixelSize = std::max(RoundTo(fittedSize * state.LayerScale * step), 1);
   const int outlinePixels = outline ? std::max(RoundTo(Material.OutlineWidth * static_cast<float>(pixelSize)), 1) : 0;
 

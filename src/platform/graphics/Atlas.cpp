@@ -12,7 +12,7 @@ namespace {
 // More are made only for a frame that needs them.
 constexpr int UsualPages = 2;
 // A thread is worth starting for about this many texels.
-constexpr size_t TexelsPerHelper = 20'000, MostHelpers = 3;
+constexpr size_t TexelsPerWorker = 20'000, MostWorkers = 3;
 // In square canvas units.
 constexpr float SmallestScenery = 1000 * 1000;
 constexpr int LargestLetter = 1000;
@@ -39,16 +39,16 @@ Bitmap Rasterise(Sprite sprite, GridPoint size, ESpriteVariant variant) {
   return picture;
 }
 
-void InParallel(size_t count, size_t helperCount, const std::function<void(size_t)>& work) {
+void InParallel(size_t count, size_t workerCount, const std::function<void(size_t)>& work) {
   std::atomic<size_t> next = 0;
   const auto takeTurns = [&] {
     for (size_t index; (index = next++) < count;) work(index);
   };
-  std::vector<std::future<void>> helpers;
-  while (helpers.size() < helperCount && helpers.size() + 1 < count)
-    helpers.push_back(std::async(std::launch::async, takeTurns));
+  std::vector<std::future<void>> workers;
+  while (workers.size() < workerCount && workers.size() + 1 < count)
+    workers.push_back(std::async(std::launch::async, takeTurns));
   takeTurns();
-  for (auto& helper : helpers) helper.get();
+  for (auto& worker : workers) worker.get();
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void Atlas::Finish() {
   std::vector<Bitmap> pictures(due.size());
   size_t texels = 0;
   for (const Order& order : due) texels += order.Wanted.Where.Texels.w * order.Wanted.Where.Texels.h;
-  InParallel(due.size(), std::min(texels / TexelsPerHelper, MostHelpers), [&](size_t i) {
+  InParallel(due.size(), std::min(texels / TexelsPerWorker, MostWorkers), [&](size_t i) {
     const auto& [sprite, wanted] = due[i];
     pictures[i] = Rasterise(sprite, {wanted.Where.Texels.w, wanted.Where.Texels.h}, wanted.Variant);
   });
