@@ -158,7 +158,8 @@ Routine TestManager::ReturnToMainPage() {
   co_await NextFrame();
   PlayerManager::ForceSave();
   co_await NextFrame();
-  // Play may have been tapped meanwhile, and its battle would run on behind the lobby.
+  // A battle or a chest may have been begun meanwhile, and would run on behind the lobby.
+  GoToMainTab();
   BridgePageManager::OnPageSetup.Clear();
   BridgePageManager::OnPageSetup.Add([] { UIEvent::OpenPage("MAIN"); });
   UIEvent::OpenPage("BRIDGE");
