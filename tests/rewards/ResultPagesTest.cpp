@@ -97,6 +97,10 @@ TEST_F(ClearPage, ACardPaysWhatItShowsOnceAndOnlyWhenPickedOrWatchedFor) {
     game.TapWhenReady("Card1/Faces");
     game.Tap("Card0/Faces");
     game.Tap("Card2/Faces");
+    game.The<AdController>().AdType = EAdType::Banner;
+    game.TapWhenReady("Card0/Ad");
+    EXPECT_FALSE(game.IsShown("PlaceholderAd")) << "No ad was ready";
+    game.The<AdController>().AdType = EAdType::RewardedVideo;
     SkipAd("Card0/Ad");
     WatchAd("Card2/Ad");
     game.Wait(2);
