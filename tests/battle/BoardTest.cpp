@@ -5,6 +5,7 @@
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/board/PuzzleLinkHandler.h"
 #include "battle/field/Projectile.h"
+#include "effects/equipment/RateEquipment.h"
 #include "effects/feedback/Banners.h"
 #include "engine/services/Input.h"
 #include "engine/ui/Button.h"
@@ -168,11 +169,17 @@ TEST_F(Board, ATurnNeverOpensWithoutAMove) {
   game.Link({{0, 3}, {1, 3}});
   game.StepUntil([] { return BlackBoard::IsEnemyTurn; });
   game.SetBoard({"FT.....", ".......", "....PP.", "......."});
+  StampEquipment::AdditivePawSpawnRate = 0.4f;
+  int drawnPaws = 0;
+  PuzzleBoardManager::OnCreatePaw.Add([&] { ++drawnPaws; });
   game.AwaitInput();
 
   EXPECT_EQ(BattleManager::Instance->TurnIndex, 2);
   EXPECT_FALSE(Bot::ChooseMove().empty());
   EXPECT_FALSE(game.PuzzleAt({2, 3}).Linkable);
+  const Puzzles& board = PuzzleBoardManager::Instance->ListPuzzleOnBoard;
+  ASSERT_GT(drawnPaws, 0);
+  EXPECT_EQ(drawnPaws, std::ranges::count_if(board, [](auto puzzle) { return puzzle->IsPaw(); }));
 }
 
 TEST_F(Board, TurnsPassWhenNoDrawCanHelp) {

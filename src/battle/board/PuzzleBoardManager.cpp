@@ -107,7 +107,10 @@ bool PuzzleBoardManager::EnsureMove() {
   for (int tries = 100; tries > 0 && !BoardRules::HasMove(unfrozen); --tries) {
     for (Ref<PuzzleBase> puzzle : unfrozen) Draw(*puzzle);
   }
-  for (Ref<PuzzleBase> puzzle : unfrozen) puzzle->TurnCover();
+  for (Ref<PuzzleBase> puzzle : unfrozen) {
+    puzzle->TurnCover();
+    if (puzzle->IsPaw()) OnCreatePaw();
+  }
   ZELKAudioManager::Instance->PlaySFX(PuzzleFirstSetupSoundClip);
   return BoardRules::HasMove(unfrozen);
 }

@@ -22,6 +22,7 @@ class PuzzleBoardManager : public ZELKSingleton<PuzzleBoardManager> {
   // Hands a link to the ribbon, which must spin each of its pieces once.
   static inline Event<const Puzzles&> OnRibbonEquipmentRateHit;
   static inline Event<const PuzzleBase&> OnBlast;
+  // Whenever a piece is drawn as a paw, also when the board is drawn again.
   static inline Event<> OnCreatePaw;
 
   Template PuzzleTemplate;
