@@ -35,7 +35,13 @@ void ShootTurn(Studio& studio, const std::string& suffix, ESystemLanguage langua
   shoot(0.8, "stage");
   shoot(1.1, "fill");
   StartCrowdedBattle(game, 18);
-  shoot(0, "elites");
+  // The cats may have picked off the elites that came first.
+  game.PlayUntil([] {
+    return BlackBoard::IsPlayerTurn && std::ranges::any_of(EnemyBase::ListEnemiesOnField, [](auto enemy) {
+             return enemy->EnemyRank == EEnemy::Elite && enemy->IsAlive();
+           });
+  });
+  shoot(1, "elites");
   game.SetBoard(Board);
   game.Trace(LongLink);
   shoot(0.3, "link");
