@@ -159,7 +159,7 @@ TEST(DebugPanel, AForcedOutcomeDoesNothingOutsideABattle) {
   EXPECT_EQ(game.Page(), "MAIN");
 }
 
-TEST(DebugPanel, ABossTestStartsFromTheMainPageOnly) {
+TEST(DebugPanel, ABossTestStartsFromTheMainPageOnlyWithNothingOverIt) {
   GameRig game;
   BootWithWindow(game, "FoldLobby");
   game.Tap("ShopTab");
@@ -167,6 +167,14 @@ TEST(DebugPanel, ABossTestStartsFromTheMainPageOnly) {
   EXPECT_FALSE(BlackBoard::TestBossOnly);
 
   game.Tap("MainTab");
+  game.TapWhenReady("Settings");
+  game.AwaitPopup("SETTINGS");
+  game.Tap("IceBoss");
+  EXPECT_FALSE(BlackBoard::TestBossOnly);
+  EXPECT_EQ(game.Page(), "MAIN");
+
+  game.PressBack();
+  game.AwaitPopup("");
   game.Tap("IceBoss");
   EXPECT_TRUE(BlackBoard::TestBossOnly);
   EXPECT_EQ(BlackBoard::TestBossType, EType::Ice);

@@ -8,6 +8,7 @@
 #include "framework/time/TimeExtensions.h"
 #include "framework/time/ZELKTimeManager.h"
 #include "framework/ui/ZELKPageController.h"
+#include "framework/ui/ZELKPopupBase.h"
 #include "game/common/BlackBoard.h"
 #include "game/flow/BridgePageManager.h"
 #include "game/progress/PlayerManager.h"
@@ -181,8 +182,9 @@ void TestManager::ForceLose() {
 }
 
 void TestManager::DirectFightBoss(EType type) {
-  // Elsewhere no battle would start, and the test would lie in wait for the next real one.
-  if (!IsOnPage("MAIN")) return;
+  // Elsewhere no battle would start, and the test would lie in wait for the next real one. A popup that is open
+  // would stay over the battle.
+  if (!IsOnPage("MAIN") || ZELKPopupBase::CurrentPopup()) return;
   BlackBoard::TestBossOnly = true;
   BlackBoard::TestBossType = type;
   RunTestBoss();

@@ -54,7 +54,7 @@ class TestManager : public Component {
   void FillAllSkills();
   void ForceWin();
   void ForceLose();
-  // From the main page only.
+  // From the main page only, with no popup over it.
   void DirectFightBoss(EType type);
 
   // Past the ad system, so there is no reward.
