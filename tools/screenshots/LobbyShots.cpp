@@ -57,6 +57,24 @@ const Scenario settings("lobby_settings", [](Studio& studio) {
   studio.SaveInBothLanguages("tutorial");
 });
 
+// At the size that the layouts are drawn for, and at its own scale.
+const Scenario fullSize("lobby_full", [](Studio& studio) {
+  GameRig game(studio.Options({1440, 2880}));
+  game.Launch();
+  game.AwaitPopup("TUTORIAL");
+  studio.Save("tutorial_first_full");
+  game.Tap("TUTORIAL/Confirm");
+  game.AwaitPopup("");
+  game.Wait(0.4);
+  studio.Save("main_full");
+  game.Tap("Settings");
+  game.AwaitPopup("SETTINGS");
+  studio.Save("settings_full");
+  game.Tap("SETTINGS/Language");
+  game.AwaitPopup("LANGUAGE");
+  studio.Save("language_full");
+});
+
 const Scenario debugPanel("lobby_debug_panel", [](Studio& studio) {
   GameRig game(studio.Options());
   game.Boot({.DebugPanel = true});
