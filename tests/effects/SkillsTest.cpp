@@ -66,6 +66,21 @@ TEST(Meteor, IsHarmlessWhenItsTargetIsGoneByTheImpact) {
   EXPECT_EQ(Lost(newcomer), 0);
 }
 
+TEST(Meteor, PassesOverTheDying) {
+  SkillRig game;
+  game.Enter({});
+  const int64_t damage = RoundTo(AttackOf(EType::Fire) * PercentOf(Meteor));
+  ASSERT_EQ(CountOf(Meteor, ETier::Normal), 4) << "One meteor for each of the living";
+  for (int cast = 0; cast < 5; ++cast) {
+    game.ClearField();
+    const auto living = {game.Place({0, 7}), game.Place({2, 7}), game.Place({4, 7}), game.Place({6, 7})};
+    game.Place({3, 3}, 1)->ValueDamage(EType::None, 1);
+    game.Cast(Meteor);
+    game.Wait(0.2);
+    for (auto enemy : living) EXPECT_EQ(Lost(enemy), damage) << "cast " << cast;
+  }
+}
+
 TEST(Cloud, PoisonsOnceThoseInItsRowAndThoseThatEnterWhileItLasts) {
   SkillRig game;
   game.Enter({});

@@ -17,10 +17,18 @@ struct Impact {
   Vec3 Position;
 };
 
+// The dying are listed until their death has been shown, and a meteor would be lost on them.
+std::vector<Ref<EnemyBase>> LivingEnemies() {
+  std::vector<Ref<EnemyBase>> living;
+  std::ranges::copy_if(EnemyBase::ListEnemiesOnField, std::back_inserter(living),
+                       [](Ref<EnemyBase> enemy) { return enemy->IsAlive(); });
+  return living;
+}
+
 // One for each cell that an enemy covers, but for those of a boss that still lie above the field.
-std::vector<Impact> PossibleHits() {
+std::vector<Impact> PossibleHits(const std::vector<Ref<EnemyBase>>& enemies) {
   std::vector<Impact> hits;
-  for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) {
+  for (Ref<EnemyBase> enemy : enemies) {
     for (GridPoint cell : enemy->Points()) {
       if (cell.y >= FieldRowCount && cell.y > enemy->Point().y) continue;
       hits.push_back({enemy, enemy->Object().Position() + GlimmoraExtensions::ToBoardPosition(cell - enemy->Point())});
@@ -30,8 +38,8 @@ std::vector<Impact> PossibleHits() {
 }
 
 // A boss may draw a further meteor for each further cell of the field that it covers.
-int ExtraHitsForBoss() {
-  for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) {
+int ExtraHitsForBoss(const std::vector<Ref<EnemyBase>>& enemies) {
+  for (Ref<EnemyBase> enemy : enemies) {
     if (enemy->EnemyRank == EEnemy::Boss) return Random::Range(0, enemy->Point().y == FieldRowCount - 1 ? 2 : 4);
   }
   return 0;
@@ -39,8 +47,9 @@ int ExtraHitsForBoss() {
 
 std::vector<Impact> PlanImpacts(int count) {
   std::vector<Impact> impacts;
-  const int hitCount = std::min(static_cast<int>(EnemyBase::ListEnemiesOnField.size()), count) + ExtraHitsForBoss();
-  std::vector<Impact> hits = PossibleHits();
+  const std::vector<Ref<EnemyBase>> enemies = LivingEnemies();
+  const int hitCount = std::min(static_cast<int>(enemies.size()), count) + ExtraHitsForBoss(enemies);
+  std::vector<Impact> hits = PossibleHits(enemies);
   while (std::ssize(impacts) < hitCount) impacts.push_back(ListExtensions::Pick(hits, true));
 
   std::vector<GridPoint> free = FreeFieldCells(FieldRowCount);
