@@ -155,14 +155,22 @@ TEST(Minebomb, BlowsUpUnderAnEnemyAndLeavesItsCellToANewMine) {
 
 TEST(Minebomb, StaysArmedWhenItsTargetIsGone) {
   SkillRig game;
-  const auto enemy = EnterMinefield(game);
-  game.Place({0, 7});
-  enemy->ForceKnockbackTo({3, 3}, 0);
-  game.Step(2);
-  enemy->ValueDamage(EType::None, ToughHP);
-  game.SkipTurn();
-  EXPECT_EQ(game.Audio.Count("skills/mine_blast"), 0);
-  EXPECT_EQ(MineBombObject::Occupied.size(), 28u);
+  for (bool dyingAtTheTurn : {false, true}) {
+    game.Audio.Played.clear();
+    const auto enemy = EnterMinefield(game);
+    game.Place({0, 7});
+    if (dyingAtTheTurn) {
+      // The poison kills it at the start of the player's turn, before the mine looks.
+      enemy->SetPoisoned(1, ToughHP);
+    } else {
+      enemy->ForceKnockbackTo({3, 3}, 0);
+      game.Step(2);
+      enemy->ValueDamage(EType::None, ToughHP);
+    }
+    game.SkipTurn();
+    EXPECT_EQ(game.Audio.Count("skills/mine_blast"), 0) << dyingAtTheTurn;
+    EXPECT_EQ(MineBombObject::Occupied.size(), 28u) << dyingAtTheTurn;
+  }
 }
 
 TEST(Freeze, HoldsTheEnemiesAndTheNextRowForItsTurns) {

@@ -44,7 +44,8 @@ void MineBombObject::OnTriggerEnter(Collider& other) {
 }
 
 void MineBombObject::Explode() {
-  if (!target || exploded) return;
+  // One that died on the mine, and waits only for its death to be shown, leaves the mine armed.
+  if (!target || !target->IsAlive() || exploded) return;
   exploded = true;
   std::erase(Occupied, point);
   Detector->SetEnabled(false);
