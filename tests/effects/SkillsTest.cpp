@@ -142,8 +142,13 @@ TEST(Minebomb, BlowsUpUnderAnEnemyAndLeavesItsCellToANewMine) {
   SkillRig game;
   const auto enemy = EnterMinefield(game);
   game.SkipTurn();
-  EXPECT_EQ(Lost(enemy), RoundTo(ToughHP * PercentOf(Minebomb)));
+  const int64_t blast = RoundTo(ToughHP * PercentOf(Minebomb));
+  EXPECT_EQ(Lost(enemy), blast);
   EXPECT_EQ(MineBombObject::Occupied.size(), 27u);
+  // Still on the spent mine, which lingers for its blast to be seen.
+  enemy->SetFrozen(1);
+  game.SkipTurn();
+  EXPECT_EQ(Lost(enemy), blast);
 
   enemy->ForceKnockbackTo({3, 6}, 0);
   game.Cast(Minebomb);
