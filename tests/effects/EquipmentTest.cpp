@@ -154,8 +154,9 @@ TEST(Equipment, TheRibbonLeadsShotsForwardAlongTheLinkToAColumnWithEnemies) {
   game.Enter({.Items = {Ribbon}, .Level = 20});
   game.ClearField();
   game.Place({2, 6}, ToughHP, EEnemy::Boss);
+  game.Place({4, 3}, 1)->ValueDamage(EType::None, 1);
   game.FillBoard('F');
-  // The boss covers columns 2 and 3. No enemy lies ahead of the last piece.
+  // The boss covers columns 2 and 3. No enemy lies ahead of the last piece, as the one in its column is dying.
   game.Link({{5, 0}, {4, 1}, {3, 1}, {4, 0}});
   AwaitShot(game);
   std::vector<int64_t> damages;

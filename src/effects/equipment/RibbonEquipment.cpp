@@ -8,9 +8,10 @@
 namespace glimmora {
 namespace {
 
+// One that is dying is no target: a shot would fly through it.
 bool FacesEnemy(Ref<PuzzleBase> piece) {
   return std::ranges::any_of(EnemyBase::ListEnemiesOnField, [column = piece->Point().x](Ref<EnemyBase> enemy) {
-    return std::ranges::count(enemy->Points(), column, [](GridPoint cell) { return cell.x; }) > 0;
+    return enemy->IsAlive() && std::ranges::count(enemy->Points(), column, [](GridPoint cell) { return cell.x; }) > 0;
   });
 }
 
