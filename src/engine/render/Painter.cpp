@@ -50,47 +50,57 @@ Vec2 Project(const Mat4& m, Vec2 p) {
   return {m[0].x * p.x + m[1].x * p.y + m[3].x, m[0].y * p.x + m[1].y * p.y + m[3].y};
 }
 
+// Corners in screen points, around a polygon.
+void Emit(DrawList& list, const DrawState& state, std::span<const Corner> corners, int page, bool additive) {
+  if (list.Batches.empty() || (list.Batches.back().Page != page && list.Batches.back().IndexCount > 0)) {
+    list.Batches.push_back({.FirstIndex = static_cast<int>(list.Indices.size())});
+  }
+  const int count = static_cast<int>(corners.size());
+  list.Batches.back().Page = page;
+  list.Batches.back().IndexCount += 3 * (count - 2);
+
+  const int first = static_cast<int>(list.Vertices.size());
+  for (const Corner& corner : corners) {
+    list.Vertices.push_back({{corner.Position.x, Screen::Size().y - corner.Position.y},
+                             Premultiply(corner.Tint, state, additive),
+                             {Clamp01(corner.Uv.x), Clamp01(corner.Uv.y)}});
+  }
+  for (int i = 2; i < count; ++i) {
+    for (int index : {first, first + i - 1, first + i}) list.Indices.push_back(index);
+  }
+}
+
 }  // namespace
 
 void Painter::Quad(const Rect& local, const AtlasRegion& region, const CornerColors& colors, bool additive,
                    std::span<const HalfPlane> cuts) {
   if (local.IsEmpty()) return;
   const Rect& uv = region.Uv;
+  std::array<Corner, 4> corners{{{local.Min, {uv.Min.x, uv.Max.y}, colors.BottomLeft},
+                                 {{local.Max.x, local.Min.y}, uv.Max, colors.BottomRight},
+                                 {local.Max, {uv.Max.x, uv.Min.y}, colors.TopRight},
+                                 {{local.Min.x, local.Max.y}, uv.Min, colors.TopLeft}}};
+
+  // Most quads are whole and on the screen, and need no polygon to be cut.
+  if (cuts.empty()) {
+    bool inside = true;
+    std::array<Corner, 4> projected = corners;
+    for (Corner& corner : projected) {
+      corner.Position = Project(State.ToScreen, corner.Position);
+      inside &= State.Clip.Contains(corner.Position);
+    }
+    if (inside) return Emit(list, State, projected, region.Page, additive);
+  }
+
   Polygon polygon;
-  polygon.Add({local.Min, {uv.Min.x, uv.Max.y}, colors.BottomLeft});
-  polygon.Add({{local.Max.x, local.Min.y}, uv.Max, colors.BottomRight});
-  polygon.Add({local.Max, {uv.Max.x, uv.Min.y}, colors.TopRight});
-  polygon.Add({{local.Min.x, local.Max.y}, uv.Min, colors.TopLeft});
+  for (const Corner& corner : corners) polygon.Add(corner);
   for (const HalfPlane& cut : cuts) polygon.Cut(cut);
-
-  bool inside = true;
-  for (Corner& corner : polygon.All()) {
-    corner.Position = Project(State.ToScreen, corner.Position);
-    inside &= State.Clip.Contains(corner.Position);
-  }
-  if (!inside) {
-    polygon.Cut({{1, 0}, State.Clip.Min.x});
-    polygon.Cut({{0, 1}, State.Clip.Min.y});
-    polygon.Cut({{-1, 0}, -State.Clip.Max.x});
-    polygon.Cut({{0, -1}, -State.Clip.Max.y});
-  }
-  if (polygon.Count < 3) return;
-
-  if (list.Batches.empty() || (list.Batches.back().Page != region.Page && list.Batches.back().IndexCount > 0)) {
-    list.Batches.push_back({.FirstIndex = static_cast<int>(list.Indices.size())});
-  }
-  list.Batches.back().Page = region.Page;
-  list.Batches.back().IndexCount += 3 * (polygon.Count - 2);
-
-  const int first = static_cast<int>(list.Vertices.size());
-  for (const Corner& corner : polygon.All()) {
-    list.Vertices.push_back({{corner.Position.x, Screen::Size().y - corner.Position.y},
-                             Premultiply(corner.Tint, State, additive),
-                             {Clamp01(corner.Uv.x), Clamp01(corner.Uv.y)}});
-  }
-  for (int i = 2; i < polygon.Count; ++i) {
-    for (int index : {first, first + i - 1, first + i}) list.Indices.push_back(index);
-  }
+  for (Corner& corner : polygon.All()) corner.Position = Project(State.ToScreen, corner.Position);
+  polygon.Cut({{1, 0}, State.Clip.Min.x});
+  polygon.Cut({{0, 1}, State.Clip.Min.y});
+  polygon.Cut({{-1, 0}, -State.Clip.Max.x});
+  polygon.Cut({{0, -1}, -State.Clip.Max.y});
+  if (polygon.Count >= 3) Emit(list, State, polygon.All(), region.Page, additive);
 }
 
 void Painter::Blur(float radiusPixels) {

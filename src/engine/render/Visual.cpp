@@ -24,7 +24,7 @@ void Collect(const SceneObject& object, DrawState& state, const LayerObjects& la
   state.Order += object.SortingOrder;
   const size_t first = items.size();
   for (const auto& component : object.OwnedComponents()) {
-    auto* visual = component->IsRunning() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+    auto* visual = component->IsRunning() ? component->AsVisual() : nullptr;
     if (!visual) continue;
     visual->Style(state);
     // All of an object's visuals are drawn in the style of all of them.

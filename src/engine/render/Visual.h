@@ -38,6 +38,8 @@ class Visual : public Component {
   // Changes how its object and all below it are drawn.
   virtual void Style(DrawState& /*state*/) const {}
   virtual void Draw(Painter& /*painter*/) {}
+
+  Visual* AsVisual() final { return this; }
 };
 
 struct VisibleItem {

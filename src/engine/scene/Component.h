@@ -10,6 +10,7 @@
 namespace glimmora {
 
 class Collider;
+class Visual;
 
 // Behaviour on a scene object. The engine calls the hooks; a parent's run before its children's.
 class Component : public Entity {
@@ -43,6 +44,9 @@ class Component : public Entity {
   virtual void OnDisable() {}
   // Only if it woke.
   virtual void OnDestroy() {}
+
+  // The drawing walk asks every component of every object, and a cast costs more than this call.
+  virtual Visual* AsVisual() { return nullptr; }
 
  private:
   friend class SceneObject;
