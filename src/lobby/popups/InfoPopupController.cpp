@@ -9,19 +9,14 @@ namespace glimmora {
 
 void CatInfoPopupController::UpdateViewer(ECat cat) {
   const Collectible shown = Collectible::Of(cat);
-  Viewer->Show(shown);
-  UpdateCatInfo(cat);
-  UpdateStats(cat, shown);
-  UpdateSkillDescription(cat);
-}
-
-void CatInfoPopupController::UpdateCatInfo(ECat cat) {
   const CatData& data = DataManager::Cat().Get(cat);
   const TierData& tier = DataManager::Tier().Get(data.Tier);
-  Viewer->TypeIcon->Sprite = DataManager::Type().Get(data.Type).IconSprite;
-  Viewer->TierSlot->Color = tier.MainColor;
-  Viewer->TierLabel->Object().Get<ui::Label>()->Color = tier.TextColor;
-  Viewer->TierLabel->SetKey(tier.TierNameKey);
+  Viewer->Show(shown);
+  Viewer->UpdateCatSprite(shown.Picture, shown.Back);
+  Viewer->UpdateCatInfo(DataManager::Type().Get(data.Type).IconSprite, tier.MainColor, tier.TextColor, tier.TierNameKey,
+                        shown.NameKey);
+  UpdateStats(cat, shown);
+  UpdateSkill(cat);
 }
 
 void CatInfoPopupController::UpdateStats(ECat cat, const Collectible& shown) {
@@ -37,23 +32,23 @@ void CatInfoPopupController::UpdateStats(ECat cat, const Collectible& shown) {
   update(Viewer->Label_CriticalRate, ECatStat::CriticalRate);
 }
 
-void CatInfoPopupController::UpdateSkillDescription(ECat cat) {
+void CatInfoPopupController::UpdateSkill(ECat cat) {
   const CatPlayDataRow& row = *PlayerManager::Cat.GetRow(cat);
   const ETier tier = DataManager::Cat().Get(cat).Tier;
   const SkillData& skill = DataManager::Skill().Get(row.SelectedSkill);
   Viewer->SkillIcon->Sprite = Viewer->SkillIcons.at(skill.Skill);
-  Viewer->Label_SkillName->SetKey(skill.SkillNameKey);
-  Viewer->Label_SkillDescription->SetKeyParameter(skill.SkilDescriptionKey, skill.GetCountValueString(tier),
-                                                  skill.GetPercentValueString(tier, row.Status.Level));
+  Viewer->UpdateSetWindowSize(false);
+  Viewer->UpdateSkillDescription(skill.SkillNameKey, skill.SkilDescriptionKey, skill.GetCountValueString(tier),
+                                 skill.GetPercentValueString(tier, row.Status.Level));
 }
 
 void EquipmentInfoPopupController::UpdateViewer(EEquipment equipment) {
   const Collectible shown = Collectible::Of(equipment);
-  Viewer->Show(shown);
-
   const EquipmentData& data = DataManager::Equipment().Get(equipment);
-  Viewer->Label_EffectDescription->SetKeyParameter(data.EquipmentDescriptionKey,
-                                                   data.GetValueString(shown.Status.Level));
+  Viewer->Show(shown);
+  Viewer->UpdateSprite(shown.Picture, shown.Back);
+  Viewer->UpdateInfo(shown.NameKey);
+  Viewer->UpdateEffectInfo(data.EquipmentDescriptionKey, data.GetValueString(shown.Status.Level));
   Viewer->UpdateValueSlot(*Viewer->Label_Effect, shown, [&](int level) { return data.GetValueString(level); });
 }
 

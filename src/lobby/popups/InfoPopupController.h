@@ -11,9 +11,8 @@ class CatInfoPopupController : public Component {
   void UpdateViewer(ECat cat);
 
  private:
-  void UpdateCatInfo(ECat cat);
   void UpdateStats(ECat cat, const Collectible& shown);
-  void UpdateSkillDescription(ECat cat);
+  void UpdateSkill(ECat cat);
 };
 
 class EquipmentInfoPopupController : public Component {

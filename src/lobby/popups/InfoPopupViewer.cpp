@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "framework/core/Blank.h"
 #include "lobby/deck/Collectible.h"
 
 namespace glimmora {
 
 namespace {
 
-std::string RecolorValueString(const std::string& text, Color color) {
+std::string InColor(const std::string& text, Color color) {
   const auto byte = [](float channel) { return RoundTo<uint8_t>(channel * 255); };
   char digits[7];
   std::snprintf(digits, sizeof digits, "%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
@@ -18,25 +19,22 @@ std::string RecolorValueString(const std::string& text, Color color) {
 }  // namespace
 
 void InfoPopupViewer::Show(const Collectible& item) {
-  Portrait->Sprite = item.Picture;
-  Back->Sprite = item.Back;
-  Name->SetKey(item.NameKey);
   Level->Text = item.LevelText();
   Price->Text = std::to_string(item.Cost.Price.Amount);
-  SetState(item);
-  UpdateProgress(item);
+  SetState(item.Status.Known, item.IsUpgradable(), item.IsSelected, item.IsAtMax());
+  UpdateProgress(item.Progress(), item.IsAtMax() ? std::to_string(item.Status.Stack) : item.ProgressText(),
+                 item.IsUpgradable());
 }
 
-void InfoPopupViewer::SetState(const Collectible& item) {
-  const bool known = item.Status.Known;
+void InfoPopupViewer::SetState(bool known, bool levelupable, bool isSelected, bool isMaxLevel) {
   UnknownNote->SetActive(!known);
   Level->SetActive(known);
   ProgressDisplay->SetActive(known);
-  LevelUpButton->SetActive(known && !item.IsAtMax());
-  MaxLevelFakeButton->SetActive(item.IsAtMax());
-  UseButton->SetActive(known && !item.IsSelected);
-  SelectedButton->SetActive(known && item.IsSelected);
-  SetAsUpgradableView(item.IsUpgradable());
+  LevelUpButton->SetActive(known && !isMaxLevel);
+  MaxLevelFakeButton->SetActive(isMaxLevel);
+  UseButton->SetActive(known && !isSelected);
+  SelectedButton->SetActive(known && isSelected);
+  SetAsUpgradableView(levelupable);
 }
 
 void InfoPopupViewer::SetAsUpgradableView(bool levelupable) {
@@ -44,17 +42,58 @@ void InfoPopupViewer::SetAsUpgradableView(bool levelupable) {
   LevelUpButtonGrayscaler->Factor = levelupable ? 0 : 1;
 }
 
-void InfoPopupViewer::UpdateProgress(const Collectible& item) {
-  Progress->FillAmount = item.Progress();
-  Label_Stack->Text = item.IsAtMax() ? std::to_string(item.Status.Stack) : item.ProgressText();
-  Arrow->SetActive(item.IsUpgradable());
+void InfoPopupViewer::UpdateProgress(float progress, const std::string& stack, bool activeArrow) {
+  Progress->FillAmount = progress;
+  Label_Stack->Text = stack;
+  Arrow->SetActive(activeArrow);
 }
 
 void InfoPopupViewer::UpdateValueSlot(ui::Label& label, const Collectible& item,
                                       const std::function<std::string(int level)>& valueAt) const {
   const int level = item.Status.Known ? item.Status.Level : 1;
-  label.Text = RecolorValueString(valueAt(level), CurrentValueColor);
-  if (item.IsUpgradable()) label.Text += RecolorValueString(" > " + valueAt(level + 1), NextValueColor);
+  UpdateValueSlot(label, valueAt(level), item.IsUpgradable() ? valueAt(level + 1) : "");
+}
+
+void InfoPopupViewer::UpdateValueSlot(ui::Label& label, const std::string& current, const std::string& next) const {
+  label.Text = IsBlank(next) ? RecolorValueString(current) : RecolorValueString(current, next);
+}
+
+std::string InfoPopupViewer::RecolorValueString(const std::string& current) const {
+  return InColor(current, CurrentValueColor);
+}
+
+std::string InfoPopupViewer::RecolorValueString(const std::string& current, const std::string& next) const {
+  return RecolorValueString(current) + InColor(" > " + next, NextValueColor);
+}
+
+void CatInfoPopupViewer::UpdateCatSprite(Sprite cat, Sprite catBorder) {
+  Cat->Sprite = cat;
+  CatBorder->Sprite = catBorder;
+}
+
+void CatInfoPopupViewer::UpdateCatInfo(Sprite typeIcon, Color tierSlotColor, Color tierTextColor,
+                                       const std::string& tierNameKey, const std::string& catNameKey) {
+  TypeIcon->Sprite = typeIcon;
+  TierSlot->Color = tierSlotColor;
+  TierLabel->Object().Get<ui::Label>()->Color = tierTextColor;
+  TierLabel->SetKey(tierNameKey);
+  CatName->SetKey(catNameKey);
+}
+
+void CatInfoPopupViewer::UpdateSkillDescription(const std::string& skillNameKey, const std::string& skillDescriptionKey,
+                                                const std::string& countString, const std::string& percentString) {
+  Label_SkillName->SetKey(skillNameKey);
+  Label_SkillDescription->SetKeyParameter(skillDescriptionKey, countString, percentString);
+}
+
+void EquipmentInfoPopupViewer::UpdateSprite(Sprite icon, Sprite back) {
+  EquipmentIcon->Sprite = icon;
+  EquipmentBack->Sprite = back;
+}
+
+void EquipmentInfoPopupViewer::UpdateEffectInfo(const std::string& effectDescriptionKey,
+                                                const std::string& valueString) {
+  Label_EffectDescription->SetKeyParameter(effectDescriptionKey, valueString);
 }
 
 }  // namespace glimmora

@@ -12,12 +12,12 @@ constexpr float WindowWidth = 1260, ContentWidth = 1120;
 // The middles of the two columns.
 constexpr float LeftX = -285, RightX = 285;
 constexpr float ColumnWidth = 550, ButtonHeight = 210, ButtonY = 170;
+constexpr float CatWindowHeight = 1820;
 
-void AddHeader(Node window, InfoPopupViewer& viewer, CardKind kind) {
+// Returns the card, which each popup names its own way.
+Card AddHeader(Node window, InfoPopupViewer& viewer, CardKind kind) {
   const Card card = BlankCard(window, kind, 300);
   card.Back.Scale(1.56f).At(side::Top, LeftX, -370);
-  viewer.Back = card.Back;
-  viewer.Portrait = card.Portrait;
 
   const float levelY = kind == CardKind::Cat ? -380 : -320;
   viewer.Level = Text(window).Named("Level").FontSize(120).Size(ColumnWidth, 150).At(side::Top, RightX, levelY);
@@ -40,6 +40,7 @@ void AddHeader(Node window, InfoPopupViewer& viewer, CardKind kind) {
       .At(side::Bottom, 0, ButtonY)
       .Tint(theme::Highlight);
   viewer.UnknownNote = note;
+  return card;
 }
 
 // Returns the label for the value.
@@ -68,17 +69,25 @@ Widget<ui::Button> LevelUpButton(Node window, InfoPopupViewer& viewer) {
   return button;
 }
 
-// All that the two popups share; the room between the header and the buttons is left to each.
+template <class Viewer>
+struct InfoWindowParts {
+  Widget<Viewer> View;
+  Card Header;
+  Ref<ZELKLocalizer> Title;
+};
+
+// All that the two popups share; the room between the header and the buttons is left to each, and so are the names
+// of the card and of the title.
 template <class Viewer, class InfoPopup>
-Widget<Viewer> InfoWindow(InfoPopup& popup, CardKind kind, float height) {
+InfoWindowParts<Viewer> InfoWindow(InfoPopup& popup, CardKind kind, float height) {
   const Widget<ui::Image> window = Window(popup.Object(), "", {WindowWidth, height});
   const Widget<Viewer> viewer = window.With<Viewer>();
-  viewer->Name = viewer.Object().template GetAllInChildren<ZELKLocalizer>().front();
+  const Ref<ZELKLocalizer> title = viewer.Object().template GetAllInChildren<ZELKLocalizer>().front();
   viewer->ActiveColor = Color::Hex(0x1b4852);
   viewer->DeactiveColor = theme::Night.WithAlpha(0.6f);
   viewer->CurrentValueColor = theme::Gold;
   viewer->NextValueColor = theme::Mint;
-  AddHeader(window, *viewer, kind);
+  const Card header = AddHeader(window, *viewer, kind);
 
   const auto levelUp = LevelUpButton(viewer, *viewer).Size(ColumnWidth, ButtonHeight).At(side::Bottom, LeftX, ButtonY);
   const auto use = TextButton(viewer, "DECK_USE", Tone::Primary)
@@ -92,7 +101,7 @@ Widget<Viewer> InfoWindow(InfoPopup& popup, CardKind kind, float height) {
   viewer->MaxLevelFakeButton = FakeButton(window, "INFO_MAX_LEVEL", theme::Gold, LeftX);
   viewer->SelectedButton = FakeButton(window, "DECK_IN_USE", theme::Mint, RightX);
   popup.CloseButton = CloseCorner(window);
-  return viewer;
+  return {viewer, header, title};
 }
 
 void AddSkill(Widget<CatInfoPopupViewer> viewer) {
@@ -118,11 +127,16 @@ void AddSkill(Widget<CatInfoPopupViewer> viewer) {
 
 void BuildCatInfoPopup(Node root) {
   auto& popup = Popup<CatInfoPopup>(root);
-  const auto viewer = InfoWindow<CatInfoPopupViewer>(popup, CardKind::Cat, 1820);
+  const auto [viewer, card, title] = InfoWindow<CatInfoPopupViewer>(popup, CardKind::Cat, CatWindowHeight);
   popup.Controller = root->Add<CatInfoPopupController>();
   popup.Controller->Viewer = viewer;
+  viewer->Cat = card.Portrait;
+  viewer->CatBorder = card.Back;
+  viewer->CatName = title;
+  viewer->Window = viewer;
+  viewer->OriginHeight = CatWindowHeight;
 
-  viewer->TypeIcon = Picture(viewer->Back->Object(), "elements/icon_none").Size(84).At(side::TopLeft, 16, -22);
+  viewer->TypeIcon = Picture(card.Back, "elements/icon_none").Size(84).At(side::TopLeft, 16, -22);
   const auto tag = Picture(viewer, "ui/tag").Size(340, 96).At(side::Top, RightX, -220);
   viewer->TierSlot = tag;
   viewer->TierLabel = Label(tag).Named("Tier").Stretch(24, 6, 24, 6);
@@ -136,9 +150,12 @@ void BuildCatInfoPopup(Node root) {
 
 void BuildEquipmentInfoPopup(Node root) {
   auto& popup = Popup<EquipmentInfoPopup>(root);
-  const auto viewer = InfoWindow<EquipmentInfoPopupViewer>(popup, CardKind::Equipment, 1500);
+  const auto [viewer, card, title] = InfoWindow<EquipmentInfoPopupViewer>(popup, CardKind::Equipment, 1500);
   popup.Controller = root->Add<EquipmentInfoPopupController>();
   popup.Controller->Viewer = viewer;
+  viewer->EquipmentIcon = card.Portrait;
+  viewer->EquipmentBack = card.Back;
+  viewer->EquipmentName = title;
 
   viewer->Label_Effect = ValueSlot(viewer, *viewer, "icons/info", "STAT_EFFECT", {0, -735}, ContentWidth);
   const auto well = Picture(viewer, "ui/well").Size(ContentWidth, 330).At(side::Top, 0, -1015);
