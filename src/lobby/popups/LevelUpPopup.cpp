@@ -6,15 +6,17 @@
 
 namespace glimmora {
 
-void LevelUpPopup::Initialize() { PortraitTweener->OnTweenForwardArrivedAtOne.Add(this, &LevelUpPopup::PopButton); }
+void LevelUpPopup::PopButtonAfter(ZELKTweener& pictureTweener) {
+  pictureTweener.OnTweenForwardArrivedAtOne.Add(this, &LevelUpPopup::PopButton);
+}
 
-void LevelUpPopup::Celebrate(const Collectible& item) {
-  Portrait->Sprite = item.Picture;
+void LevelUpPopup::Celebrate(const Collectible& item, ui::Image& picture, ZELKTweener& pictureTweener) {
+  picture.Sprite = item.Picture;
   NameTag->SetKey(item.NameKey);
   Level->Text = item.LevelText();
   New->SetActive(item.IsNew);
   ButtonTweener->TweenToStart(false);
-  PortraitTweener->TweenRestart();
+  pictureTweener.TweenRestart();
   ZELKAudioManager::Instance->PlaySFX(LevelUpAudioClip);
 }
 
@@ -22,12 +24,12 @@ void LevelUpPopup::OnPopupInEnd() { WhileShown(ConfirmButton->OnClick, &LevelUpP
 
 void LevelUpPopup::OnPopupOutStart() { AlertManager::Instance->ReadAll(); }
 
-void CatLevelUpPopup::Setup() { Celebrate(Collectible::Of(TargetCat)); }
+void CatLevelUpPopup::Setup() { Celebrate(Collectible::Of(TargetCat), *Cat, *CatTweener); }
 
 void EquipmentLevelUpPopup::Setup() {
   const Collectible item = Collectible::Of(TargetEquipment);
   EquipmentBack->Sprite = item.Back;
-  Celebrate(item);
+  Celebrate(item, *Equipment, *EquipmentTweener);
 }
 
 }  // namespace glimmora

@@ -12,22 +12,21 @@ namespace glimmora {
 
 struct Collectible;
 
-// Celebrates a new level. The confirm button pops up once the portrait has.
+// Celebrates a new level. The confirm button pops up once the picture has.
 class LevelUpPopup : public ZELKPopupBase {
  public:
   Ref<ui::Button> ConfirmButton;
   Node New;
-  Ref<ui::Image> Portrait;
   Ref<ui::Label> Level;
   Ref<ZELKLocalizer> NameTag;
-  Ref<ZELKTweener> PortraitTweener, ButtonTweener;
+  Ref<ZELKTweener> ButtonTweener;
   AudioClip LevelUpAudioClip;
 
  protected:
-  void Celebrate(const Collectible& item);
+  void PopButtonAfter(ZELKTweener& pictureTweener);
+  void Celebrate(const Collectible& item, ui::Image& picture, ZELKTweener& pictureTweener);
 
  private:
-  void Initialize() override;
   void OnPopupInEnd() override;
   void OnPopupOutStart() override;
   void PopButton() { ButtonTweener->TweenForward(false); }
@@ -39,7 +38,11 @@ class CatLevelUpPopup : public LevelUpPopup {
   // Set by the opener.
   static inline ECat TargetCat{};
 
+  Ref<ui::Image> Cat;
+  Ref<ZELKTweener> CatTweener;
+
  private:
+  void Initialize() override { PopButtonAfter(*CatTweener); }
   void Setup() override;
   void OnPopupOutEnd() override { OnCloseLevelUpPopup(); }
 };
@@ -50,9 +53,11 @@ class EquipmentLevelUpPopup : public LevelUpPopup {
   // Set by the opener.
   static inline EEquipment TargetEquipment{};
 
-  Ref<ui::Image> EquipmentBack;
+  Ref<ui::Image> Equipment, EquipmentBack;
+  Ref<ZELKTweener> EquipmentTweener;
 
  private:
+  void Initialize() override { PopButtonAfter(*EquipmentTweener); }
   void Setup() override;
   void OnPopupOutEnd() override { OnCloseLevelUpPopup(); }
 };

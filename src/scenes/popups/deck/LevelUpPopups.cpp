@@ -64,16 +64,15 @@ Widget<ZELKTweener> PopsUp(Widget<SceneObject> object, float seconds) {
   return tweener;
 }
 
-// Returns the object for the portrait.
-Node Celebration(LevelUpPopup& popup) {
+// Returns the tweener of the pedestal, on which the picture goes.
+Widget<ZELKTweener> Celebration(LevelUpPopup& popup) {
   popup.ClickOverlayIsClose = popup.DefaultPopupInAudio = false;
   popup.LevelUpAudioClip = AudioClip("ui/level_up");
 
   const auto body = PopupBody(popup.Object());
   const auto stage = Group(body, "Stage").At(0, PortraitY);
   AddLight(stage);
-  const auto pedestal = Group(stage, "Pedestal");
-  popup.PortraitTweener = PopsUp(pedestal, 0.6f);
+  const auto pedestal = PopsUp(Group(stage, "Pedestal"), 0.6f);
   popup.New = NewBadge(stage).At(300, 300).Scale(1.4f);
   AddSparkles(stage);
 
@@ -93,14 +92,18 @@ Node Celebration(LevelUpPopup& popup) {
 
 void BuildCatLevelUpPopup(Node root) {
   auto& popup = Popup<CatLevelUpPopup>(root);
-  popup.Portrait = Picture(Celebration(popup), "cats/fire_normal").Size(760);
+  const auto pedestal = Celebration(popup);
+  popup.CatTweener = pedestal;
+  popup.Cat = Picture(pedestal, "cats/fire_normal").Size(760);
 }
 
 void BuildEquipmentLevelUpPopup(Node root) {
   auto& popup = Popup<EquipmentLevelUpPopup>(root);
-  const Card card = BlankCard(Celebration(popup), CardKind::Equipment, 280);
+  const auto pedestal = Celebration(popup);
+  popup.EquipmentTweener = pedestal;
+  const Card card = BlankCard(pedestal, CardKind::Equipment, 280);
   popup.EquipmentBack = card.Back.Scale(2.1f);
-  popup.Portrait = card.Portrait;
+  popup.Equipment = card.Portrait;
 }
 
 }  // namespace glimmora
