@@ -32,11 +32,11 @@ Routine OnPlanetCatAnimator::Loop() {
   Shadow->Object().LocalScale = Vec3(1);
 
   for (float delay = Random::Range(0.5f, 1.5f);; delay = Random::Range(1.0f, 3.0f)) {
-    const float strength = Random::Range(0.5f, 1.0f);
-    const float duration = strength * HighestJumpSeconds;
+    const float jumpValue = Random::Range(0.5f, 1.0f);
+    const float jumpDuration = jumpValue * HighestJumpSeconds;
     co_await Idle(delay);
-    if (Random::Value() < RotateRate) StartRoutine(Rotate(duration));
-    co_await Jump(strength, duration);
+    if (Random::Value() < rotateRate) StartRoutine(Rotate(jumpDuration));
+    co_await Jump(jumpValue, jumpDuration);
   }
 }
 
@@ -50,12 +50,13 @@ Routine OnPlanetCatAnimator::Idle(float delay) {
   }
 }
 
-Routine OnPlanetCatAnimator::Jump(float strength, float duration) {
-  const Vec3 smallestShadow(Vec2(SmoothStep(0.5f, 0.75f, strength)), 1);
-  co_await Over(duration, [&](float t) {
+Routine OnPlanetCatAnimator::Jump(float jumpValue, float jumpDuration) {
+  const float jumpHeight = jumpValue * HighestJump;
+  const Vec3 smallestShadow(Vec2(SmoothStep(0.5f, 0.75f, jumpValue)), 1);
+  co_await Over(jumpDuration, [&](float t) {
     const float height = JumpHeightCurve(t);
     ShapeTarget->LocalScale = LerpUnclamped(Vec3(1), ThinScale, ScaleCurve(t));
-    Object().AnchoredPosition = {0, strength * HighestJump * height};
+    Object().AnchoredPosition = {0, jumpHeight * height};
     Shadow->Object().LocalScale = LerpUnclamped(Vec3(1), smallestShadow, height);
     Shadow->Color = GlimmoraExtensions::Opacity(Color::White, LerpUnclamped(1.0f, 0.5f, height));
   });

@@ -24,7 +24,8 @@ class OnPlanetCatAnimator : public Component {
 
   // Turned by a somersault.
   Node CatTransform;
-  float RotateRate = 0.25f;
+  // The chance of a somersault in a jump.
+  float rotateRate = 0.25f;
 
  private:
   void OnEnable() override;
@@ -32,8 +33,8 @@ class OnPlanetCatAnimator : public Component {
 
   Routine Loop();
   Routine Idle(float delay);
-  // `strength` is the share of the highest jump.
-  Routine Jump(float strength, float duration);
+  // `jumpValue` is the share of the highest jump.
+  Routine Jump(float jumpValue, float jumpDuration);
   Routine Rotate(float jumpDuration);
   Routine ChangeDirection();
 };

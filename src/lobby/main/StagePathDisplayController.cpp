@@ -25,9 +25,9 @@ void StagePathDisplayViewer::UpdatePath(int lastIndex) {
   }
 }
 
-void StagePathDisplayViewer::UpdateChipSize(int enlargeIndex) {
+void StagePathDisplayViewer::UpdateChipSize(int enlargeIndexSize) {
   for (int index = 0; index < StagesPerCycle; ++index)
-    Chips[index]->Object().LocalScale = index == enlargeIndex ? EnlargeScale : Vec3(1);
+    Chips[index]->Object().LocalScale = index == enlargeIndexSize ? EnlargeScale : Vec3(1);
 }
 
 void StagePathDisplayViewer::ActiveStage(int index, bool active) {

@@ -16,7 +16,7 @@ class StagePathDisplayViewer : public Component {
 
   void UpdateStageNumber(int firstStageNumber);
   void UpdatePath(int lastIndex);
-  void UpdateChipSize(int enlargeIndex);
+  void UpdateChipSize(int enlargeIndexSize);
   void UpdateChipType(int index, Sprite chipSprite) { Chips[index]->Sprite = chipSprite; }
   void ActiveStage(int index, bool active);
 };
