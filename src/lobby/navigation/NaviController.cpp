@@ -6,15 +6,20 @@
 namespace glimmora {
 
 void BrightAreaShifter::Shift(float left, float right) {
-  startAnchors = {Target->AnchorMin, Target->AnchorMax};
-  endAnchors = {{left, 0}, {right, 1}};
+  SetAnchor(left, right);
   TweenRestart();
+}
+
+void BrightAreaShifter::SetAnchor(float left, float right) {
+  startAnchorMin = Target->AnchorMin;
+  startAnchorMax = Target->AnchorMax;
+  endAnchorMin = {left, 0};
+  endAnchorMax = {right, 1};
 }
 
 void BrightAreaShifter::UpdateProgress(float progress) {
   const float t = Curve(progress);
-  Target->Stretch(LerpUnclamped(startAnchors.Min, endAnchors.Min, t),
-                  LerpUnclamped(startAnchors.Max, endAnchors.Max, t));
+  Target->Stretch(LerpUnclamped(startAnchorMin, endAnchorMin, t), LerpUnclamped(startAnchorMax, endAnchorMax, t));
 }
 
 void NaviController::UpdateNavigation(ENaviTab selectedTab) {

@@ -16,12 +16,14 @@ class BrightAreaShifter : public ZELKTweener {
   AnimationCurve Curve = AnimationCurve::SteepS();
 
   void Shift(float left, float right);
+  // Starts from where the area is now.
+  void SetAnchor(float left, float right);
 
  private:
   void Wake() override { OnUpdateProgress.Add(this, &BrightAreaShifter::UpdateProgress); }
   void UpdateProgress(float progress);
 
-  Rect startAnchors, endAnchors;
+  Vec2 startAnchorMin, startAnchorMax, endAnchorMin, endAnchorMax;
 };
 
 class NaviViewer : public Component {
