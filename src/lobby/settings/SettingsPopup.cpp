@@ -36,7 +36,7 @@ void SettingsPopup::OnSFXValueChanged(float value) {
 }
 
 void SettingsPopup::SetDebugSwitch() {
-  DebugButtonSwitchContainer->SetActive(bool(TestManager::Instance));
+  if (!std::exchange(initDebugSwitch, true)) DebugButtonSwitchContainer->SetActive(bool(TestManager::Instance));
   UpdateSwitch();
 }
 

@@ -35,6 +35,9 @@ class SettingsPopup : public ZELKPopupBase {
   void SetDebugSwitch();
   void UpdateSwitch();
   void OnClickDebugSwitch();
+
+  // Whether the switch is shown at all is decided at the first opening.
+  bool initDebugSwitch = false;
 };
 
 }  // namespace glimmora
