@@ -13,16 +13,10 @@
 
 namespace glimmora {
 
-template <class Token>
 void CurrencyDisplay::Listen(Event<>& redraw, std::initializer_list<Event<>*> changes) {
   GameManager::OnFinishLoadData.Add(this, &CurrencyDisplay::Initialize);
   redraw.Add(this, &CurrencyDisplay::UpdateDisplay);
   for (Event<>* change : changes) change->Add(this, &CurrencyDisplay::DirectUpdate);
-  Token::OnReady.Add(this, &CurrencyDisplay::Snap);
-  Token::OnArrived.Add(this, [this, &redraw](int amount, bool isFirst, bool) {
-    CountUp(amount, isFirst);
-    redraw();
-  });
 }
 
 void CurrencyDisplay::Initialize() {
@@ -75,16 +69,33 @@ Routine CurrencyDisplay::ScaleUp() {
 void CurrencyDisplay::SetScale(Vec3 scale) { Icon->LocalScale = Digit->Object().LocalScale = scale; }
 
 void StarCurrencyDisplay::Wake() {
-  Listen<FlyingStar>(OnUpdateDisplay,
-                     {&BuyDailyPopup::OnSpendStar, &GachaPageManager::OnAddStar, &TestManager::OnAddStar});
+  Listen(OnUpdateDisplay, {&BuyDailyPopup::OnSpendStar, &GachaPageManager::OnAddStar, &TestManager::OnAddStar});
+  FlyingStar::OnReady.Add(this, &StarCurrencyDisplay::SnapStar);
+  FlyingStar::OnArrived.Add(this, &StarCurrencyDisplay::OnFlyingStarArrived);
+}
+
+void StarCurrencyDisplay::SnapStar(FlyingStar& star) { Snap(star); }
+
+// The counter keeps its own count of the tokens still to land, and needs no mark on the last.
+void StarCurrencyDisplay::OnFlyingStarArrived(int star, bool isFirst, [[maybe_unused]] bool isLast) {
+  CountUp(star, isFirst);
+  OnUpdateDisplay();
 }
 
 int StarCurrencyDisplay::Owned() const { return PlayerManager::Star; }
 
 void RubyCurrencyDisplay::Wake() {
-  Listen<FlyingRuby>(OnUpdateDisplay,
-                     {&BuyEquipmentSlotPopup::OnSpendRuby, &BuyStarPopup::OnSpendRuby, &BuyChestPopup::OnSpendRuby,
-                      &GachaPageManager::OnAddRuby, &TestManager::OnAddRuby});
+  Listen(OnUpdateDisplay, {&BuyEquipmentSlotPopup::OnSpendRuby, &BuyStarPopup::OnSpendRuby, &BuyChestPopup::OnSpendRuby,
+                           &GachaPageManager::OnAddRuby, &TestManager::OnAddRuby});
+  FlyingRuby::OnReady.Add(this, &RubyCurrencyDisplay::SnapRuby);
+  FlyingRuby::OnArrived.Add(this, &RubyCurrencyDisplay::OnFlyingRubyArrived);
+}
+
+void RubyCurrencyDisplay::SnapRuby(FlyingRuby& ruby) { Snap(ruby); }
+
+void RubyCurrencyDisplay::OnFlyingRubyArrived(int ruby, bool isFirst, [[maybe_unused]] bool isLast) {
+  CountUp(ruby, isFirst);
+  OnUpdateDisplay();
 }
 
 int RubyCurrencyDisplay::Owned() const { return PlayerManager::Ruby; }

@@ -5,6 +5,8 @@
 namespace glimmora {
 
 class FlyingCurrency;
+class FlyingStar;
+class FlyingRuby;
 
 // A currency's counter. It lags behind what the player owns while tokens are on their way, and is never ahead of it.
 class CurrencyDisplay : public Component {
@@ -24,15 +26,16 @@ class CurrencyDisplay : public Component {
  protected:
   virtual int Owned() const = 0;
 
-  template <class Token>
+  // Hears the load, the redraw of the counter's currency and the changes that call for a direct update.
   void Listen(Event<>& redraw, std::initializer_list<Event<>*> changes);
+  // What the twins do with a token of their own currency.
+  void Snap(FlyingCurrency& token);
+  void CountUp(int amount, bool isFirst);
 
  private:
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  void Snap(FlyingCurrency& token);
-  void CountUp(int amount, bool isFirst);
   Routine ScaleUp();
   void SetScale(Vec3 scale);
 
@@ -47,6 +50,9 @@ class StarCurrencyDisplay : public CurrencyDisplay {
  public:
   static inline Event<> OnUpdateDisplay;
 
+  void SnapStar(FlyingStar& star);
+  void OnFlyingStarArrived(int star, bool isFirst, bool isLast);
+
  private:
   void Wake() override;
   int Owned() const override;
@@ -55,6 +61,9 @@ class StarCurrencyDisplay : public CurrencyDisplay {
 class RubyCurrencyDisplay : public CurrencyDisplay {
  public:
   static inline Event<> OnUpdateDisplay;
+
+  void SnapRuby(FlyingRuby& ruby);
+  void OnFlyingRubyArrived(int ruby, bool isFirst, bool isLast);
 
  private:
   void Wake() override;

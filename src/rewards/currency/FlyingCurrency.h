@@ -44,12 +44,12 @@ template <class Token>
 class PooledFlyingCurrency : public FlyingCurrency {
  public:
   static inline ReusableObject<Token> Pool;
-  static inline Event<FlyingCurrency&> OnReady;
+  static inline Event<Token&> OnReady;
   // The amount, and whether the token is the first and the last of its reward.
   static inline Event<int, bool, bool> OnArrived;
 
  private:
-  void OnEnabled() override { OnReady(*this); }
+  void OnEnabled() override { OnReady(static_cast<Token&>(*this)); }
   void OnAnimationEnd() override { OnArrived(Amount, First, Last); }
   void OnDisable() override { Pool.Push(static_cast<Token*>(this)); }
 };
