@@ -40,7 +40,7 @@ TEST_F(ChestPage, TheSummaryShowsWhatWasStoredBeforeTheChestWasTapped) {
 
     RevealChest(game);
     for (const auto& slot : Page().GachaResultMiniSlots) {
-      if (slot->IsRunning()) owned.at(slot->RewardName->KEY) += std::stoi(slot->Counter->Text.substr(1));
+      if (slot->IsRunning()) owned.at(slot->NameLabel->KEY) += std::stoi(slot->Counter->Text.substr(1));
     }
     EXPECT_EQ(owned, credited);
 

@@ -38,12 +38,17 @@ void CreditGift(GiftData& gift) {
   if (gift.Reward == RewardItem(ECurrency::Ruby)) GachaPageManager::OnAddRuby();
 }
 
-void ShowGift(GiftView& view, const GiftData& gift) {
+void SetTierLight(GachaResult& card, Sprite light) { card.SetBackLightSprite(light); }
+void SetTierLight(GachaResultMiniSlot& slot, Sprite light) { slot.SetupBackLight(light); }
+
+// On the reveal card or in a summary slot.
+template <class View>
+void ShowGift(View& view, const GiftData& gift) {
   if (const auto* cat = std::get_if<ECat>(&gift.Reward)) {
     const CatData& data = DataManager::Cat().Get(*cat);
     const TierData& tier = DataManager::Tier().Get(data.Tier);
     view.SetupCat(data.PortraitSprite, data.NameTextKey, tier.TierNameKey, tier.TextColor, tier.MainColor);
-    view.SetBackLightSprite(tier.BackLight);
+    SetTierLight(view, tier.BackLight);
   } else if (const auto* item = std::get_if<EEquipment>(&gift.Reward)) {
     const EquipmentData& data = DataManager::Equipment().Get(*item);
     view.SetupEquipment(data.Icon, data.EquipmentNameKey);

@@ -11,6 +11,8 @@ class GachaResult : public GiftView {
  public:
   Event<> OnShowEnd;
 
+  Ref<ui::Image> BackLight;
+  Ref<ZELKLocalizer> RewardName;
   Ref<ui::Image> LegendCatGlow;
   Ref<GachaFlash> Flash;
   AnimationCurve SpinCurve = AnimationCurve::EaseInOut();
@@ -18,10 +20,17 @@ class GachaResult : public GiftView {
   std::function<Sprite(Sprite portrait)> SilhouetteOf = std::identity();
   AudioClip VeilSound, LegendVeilSound;
 
+  void SetupCat(Sprite sprite, const std::string& nameKey, const std::string& tierKey, Color tierTextColor,
+                Color tierFrameColor) {
+    PresentCat(sprite, nameKey, tierKey, tierTextColor, tierFrameColor);
+  }
+  void SetBackLightSprite(Sprite backLight) { SetTierLightSprite(backLight); }
   // Reveals the gift that is set up: a legend as a silhouette that spins and bursts, any other at once.
   void SetAsLegend(bool isLegend);
 
  private:
+  Ref<ui::Image> TierLight() const override { return BackLight; }
+  Ref<ZELKLocalizer> GiftName() const override { return RewardName; }
   Routine RevealLegend();
   Routine Burst(Sprite portrait);
 

@@ -114,11 +114,11 @@ Ref<GachaResultMiniSlot> SummarySlot(Node row) {
   slot.With<PopIn>();
   const auto gift = Group(slot, "Picture").At(0, 62);
   Glow(gift, 340, theme::Muted.WithAlpha(0.4f));
-  slot->BackLight = Rays(gift, "lights/normal").Scale(0.85f);
+  slot->Back = Rays(gift, "lights/normal").Scale(0.85f);
   slot->Cat = Picture(gift, "cats/fire_normal").Size(264);
   slot->Equipment = Picture(gift, "equipment/dice").Size(220);
   slot->Currency = Picture(gift, "currency/star_pile").Scale(0.92f);
-  slot->RewardName = Label(slot).Named("Name").FontSize(theme::SmallText).Size(280, 60).At(0, -108);
+  slot->NameLabel = Label(slot).Named("Name").FontSize(theme::SmallText).Size(280, 60).At(0, -108);
   slot->Counter = Text(slot).Named("Count").FontSize(80).Tint(theme::Gold).Size(290, 96).At(0, -180);
   AddTierTag(*slot, Picture(slot, "ui/tag").Size(200, 66).At(side::Top, 0, -8), theme::SmallText);
   slot->New = NewBadge(slot).Scale(0.92f).Turn(-14).At(100, 150);
