@@ -3,6 +3,7 @@
 #include "framework/core/ListExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "rewards/chests/GachaPageManager.h"
 
 namespace glimmora {
 namespace {
@@ -39,10 +40,10 @@ GiftData DrawGift(EShopItem kind, const RewardCount& counts) {
     return {ECurrency::Star, StarsForStage(PlayerManager::Stage.CurrentStageNumber, counts.StarWeight)};
   if (kind == EShopItem::Ruby) return {ECurrency::Ruby, ListExtensions::Pick(counts.RubyCount)};
 
-  const RewardItem item = PickUnlocked(kind);
+  if (kind == EShopItem::Equipment) return {GachaPageManager::RandomEquipment(), counts.EquipmentCount};
+  const ECat cat = GachaPageManager::RandomCat(TierOf(kind));
   // A lower tier stands in while no legend is unlocked, and gets no spin.
-  const auto* cat = std::get_if<ECat>(&item);
-  return {item, CopiesOf(kind, counts), cat && DataManager::Cat().Get(*cat).Tier == ETier::Legend};
+  return {cat, CopiesOf(kind, counts), DataManager::Cat().Get(cat).Tier == ETier::Legend};
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ void ShowGift(View& view, const GiftData& gift) {
 
 }  // namespace
 
+ECat GachaPageManager::RandomCat(ETier tier) {
+  return DataManager::Cat().PickUnlocked(tier, PlayerManager::Stage.HighestStageNumber);
+}
+
+EEquipment GachaPageManager::RandomEquipment() {
+  return DataManager::Equipment().PickUnlocked(PlayerManager::Stage.HighestStageNumber);
+}
+
 void GachaPageManager::Initialize() {
   ChestAsButton->OnClick.Add(this, &GachaPageManager::OnClickChest);
   AnywhereButton->OnClick.Add(this, &GachaPageManager::OnClickAnywhere);
@@ -76,7 +84,7 @@ void GachaPageManager::Setup() {
 
   const EChest chest = BlackBoard::ChestToOpen;
   FillGiftList(chest);
-  for (GiftData& gift : listGift) CreditGift(gift);
+  for (GiftData& gift : ListGift) CreditGift(gift);
   PlayerManager::Save();
 
   ShowChest(chest);
@@ -98,7 +106,7 @@ void GachaPageManager::ResetPage() {
 }
 
 void GachaPageManager::FillGiftList(EChest chest) {
-  listGift = DrawGifts(DataManager::Balance().GetChestRewardData(chest));
+  ListGift = DrawGifts(DataManager::Balance().GetChestRewardData(chest));
 }
 
 void GachaPageManager::ShowChest(EChest chest) {
@@ -145,23 +153,23 @@ Routine GachaPageManager::Swing(int times, float halfDuration, float from) {
 }
 
 Routine GachaPageManager::RevealGifts() {
-  for (; current < listGift.size(); ++current) {
+  for (; current < ListGift.size(); ++current) {
     allowNext = anywhereClicked = false;
     Flash->Flash();
-    ShowGift(*GachaResult, listGift[current]);
-    GachaResult->SetAsLegend(listGift[current].Legend);
+    ShowGift(*GachaResult, ListGift[current]);
+    GachaResult->SetAsLegend(ListGift[current].Legend);
     co_await Seconds(0.1f);
     co_await Until([this] { return anywhereClicked; });
   }
 }
 
 Routine GachaPageManager::Summarize() {
-  const std::vector<int>& layout = GetShowSlotIndexes(listGift.size());
-  for (size_t i = 0; i < listGift.size(); ++i) {
+  const std::vector<int>& layout = GetShowSlotIndexes(ListGift.size());
+  for (size_t i = 0; i < ListGift.size(); ++i) {
     const auto slot = GachaResultMiniSlots.at(layout[i]);
     TargetRow(layout[i])->SetActive(true);
     slot->SetActive(true);
-    ShowGift(*slot, listGift[i]);
+    ShowGift(*slot, ListGift[i]);
     if (!skipResult) co_await Seconds(0.2f);
   }
 }
@@ -182,7 +190,7 @@ void GachaPageManager::OnClickConfirm() {
 
 void GachaPageManager::OnBackButton() {
   if (!chestClicked) return OnClickChest();
-  if (current < listGift.size()) return OnClickAnywhere();
+  if (current < ListGift.size()) return OnClickAnywhere();
   OnClickConfirm();
 }
 

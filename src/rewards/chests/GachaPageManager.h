@@ -29,8 +29,12 @@ class GachaPageManager : public RewardPage {
   std::vector<Ref<GachaResultMiniSlot>> GachaResultMiniSlots;
   AudioClip BoxOpenSound;
 
+  // Among those that the player's highest stage has unlocked.
+  static ECat RandomCat(ETier tier);
+  static EEquipment RandomEquipment();
+
   // In the order of their reveals.
-  const std::vector<GiftData>& Gifts() const { return listGift; }
+  const std::vector<GiftData>& Gifts() const { return ListGift; }
 
   void Initialize() override;
   void Setup() override;
@@ -52,7 +56,7 @@ class GachaPageManager : public RewardPage {
   void OnClickAnywhere();
   void OnClickConfirm();
 
-  std::vector<GiftData> listGift;
+  std::vector<GiftData> ListGift;
   // The gift on show.
   size_t current = 0;
   bool chestClicked = false, allowNext = false, anywhereClicked = false, skipResult = false;
