@@ -12,7 +12,7 @@ void RoyalKeyHolder::Show() {
   Holder->SetActive(true);
   Holder->LocalRotation = NoRotation;
   FlyingKey->SetActive(true);
-  FlyingKey->SetPosition(Holder->Position());
+  FlyingKey->Object().SetPosition(Holder->Position());
 }
 
 void RoyalKeyHolder::Hide() {
@@ -31,10 +31,11 @@ Routine RoyalKeyHolder::Fly() {
   const Vec2 seat = Holder->Position(), top = seat + Vec2(JumpHeight);
   co_await Over(HalfFlightSeconds, [&](float t) {
     Holder->LocalRotation = Euler(90 * t, 0, 0);
-    FlyingKey->SetPosition({LerpUnclamped(seat, top, jump(t)), 0});
+    FlyingKey->Object().SetPosition({LerpUnclamped(seat, top, jump(t)), 0});
   });
   co_await Over(HalfFlightSeconds, [&](float t) {
-    FlyingKey->SetPosition({LerpUnclamped(top, Vec2(Display->CenterOfKey->Position()), SmoothStep(0, 1, t)), 0});
+    FlyingKey->Object().SetPosition(
+        {LerpUnclamped(top, Vec2(Display->CenterOfKey->Position()), SmoothStep(0, 1, t)), 0});
   });
   FlyingKey->SetActive(false);
   Display->AddKey(KeyCount);

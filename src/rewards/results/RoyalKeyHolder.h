@@ -4,11 +4,15 @@
 
 namespace glimmora {
 
+// Marks the key's picture that flies.
+class FlyingRoyalKey : public Component {};
+
 // A key's seat on a card, and its flight from there to the bar.
 class RoyalKeyHolder : public Component {
  public:
   Ref<RoyalChestKeyProgressDisplay> Display;
-  Node Holder, FlyingKey;
+  Node Holder;
+  Ref<FlyingRoyalKey> FlyingKey;
   // In world units.
   Vec3 JumpHeight{0};
   int KeyCount = 1;

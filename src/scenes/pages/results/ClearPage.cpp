@@ -47,7 +47,7 @@ Widget<RoyalKeyHolder> KeyHolder(ClearPageManager& page, Node parent, const std:
   holder->Display = page.RoyalChestDisplay;
   holder->JumpHeight = {0, 2.2f, 0};
   holder->Holder = Picture(holder, "ui/counter").Size(seatWidth, 104);
-  holder->FlyingKey = Picture(holder, keys).Named("Key").Order(1);
+  holder->FlyingKey = Picture(holder, keys).Named("Key").Order(1).With<FlyingRoyalKey>();
   return holder;
 }
 
@@ -82,7 +82,7 @@ void AddRewardCard(ClearPageManager& page, int index) {
   card->AdButton = AdButton(card).At(0, -405);
 
   const auto holder = KeyHolder(page, card, "currency/key", 170).At(0, 300);
-  card->Key = holder->FlyingKey;
+  card->Key = holder->FlyingKey->Object();
   page.SingleKeyHolders.push_back(holder);
   page.Cards.push_back(card);
 }
