@@ -2,6 +2,7 @@
 
 #include "framework/core/ListExtensions.h"
 #include "game/data/DataManager.h"
+#include "rewards/results/ClearPageManager.h"
 
 namespace glimmora {
 namespace {
@@ -37,7 +38,9 @@ Outcome DrawCopies() {
   const auto* hit = RowAtRoll(rows, &BalanceDataLibrary::CatReward::HitRate, Random::Value());
   // The rates total 1, give or take their rounding.
   const auto& row = hit ? *hit : rows.back();
-  return {PickUnlocked(row.Item), DrawCount(row)};
+  const RewardItem item =
+      row.Item == EShopItem::Equipment ? PickUnlocked(row.Item) : RewardItem(ClearPageManager::RandomCat(row.Item));
+  return {item, DrawCount(row)};
 }
 
 }  // namespace

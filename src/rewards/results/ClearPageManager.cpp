@@ -36,12 +36,6 @@ void OpenChest(EChest chest, std::function<void()> then) {
   UIEvent::OpenPage("GACHA");
 }
 
-// The keys go in the frame in which the gifts come, so the store holds either the one or the other.
-void OpenRoyalChest(std::function<void()> then) {
-  PlayerManager::AddRoyalOpen();
-  OpenChest(EChest::Royal, std::move(then));
-}
-
 void OpenLobby() { UIEvent::OpenPage("MAIN"); }
 
 void ShowFace(RewardCardViewer& card, const RewardContent& content) {
@@ -55,6 +49,8 @@ void ShowFace(RewardCardViewer& card, const RewardContent& content) {
 }
 
 }  // namespace
+
+ECat ClearPageManager::RandomCat(EShopItem item) { return GachaPageManager::RandomCat(TierOf(item)); }
 
 void ClearPageManager::Initialize() {
   ResultPage::Initialize();
@@ -72,7 +68,7 @@ void ClearPageManager::Initialize() {
 
 void ClearPageManager::Setup() {
   Enter();
-  if (!std::exchange(backFromGachaPage, false)) BeginClear();
+  if (!std::exchange(flagBackFromGachaPage, false)) BeginClear();
   UpdateRoyalChestDisplay();
   RestartRoutine(waiting, WaitForResultProcessFinish());
 }
@@ -84,8 +80,8 @@ void ClearPageManager::BeginClear() {
   ButtonTweener->TweenToStart(false);
 
   const int clearedStage = PlayerManager::Stage.CurrentStageNumber;
-  pageState = KindOf(PlayerManager::Stage);
-  if (pageState != RepeatStage) {
+  PageState = KindOf(PlayerManager::Stage);
+  if (PageState != RepeatStage) {
     PlayerManager::Stage.SetToNextStage();
     PlayerManager::Save();
   }
@@ -96,23 +92,23 @@ void ClearPageManager::BeginClear() {
 }
 
 void ClearPageManager::SetRewardContents(int clearedStage) {
-  if (pageState == BossStage) {
+  if (PageState == BossStage) {
     contents.clear();
-    bossClearChest = DrawBossChest().value_or(bossClearChest);
+    BossClearChest = DrawBossChest().value_or(BossClearChest);
   } else {
-    contents = pageState == EliteStage ? DealEliteCards() : DealCurrencyCards(clearedStage);
+    contents = PageState == EliteStage ? DealEliteCards() : DealCurrencyCards(clearedStage);
   }
 }
 
 void ClearPageManager::UpdateButtonUI() {
-  const bool isBoss = pageState == BossStage, isRepeat = pageState == RepeatStage, isPlain = !isBoss && !isRepeat;
+  const bool isBoss = PageState == BossStage, isRepeat = PageState == RepeatStage, isPlain = !isBoss && !isRepeat;
   ThreeCardLayout->SetActive(!isBoss);
   PickPrompt->SetActive(!isBoss);
   LargeCardLayout->SetActive(isBoss);
   BossClearConfirmButton->SetActive(isBoss);
   ChestCard->AnchoredPosition = {0, 0};
   ChestCard->LocalRotation = NoRotation;
-  ChestPicture->Sprite = DataManager::Chest().Get(bossClearChest).Sprite;
+  ChestPicture->Sprite = DataManager::Chest().Get(BossClearChest).Sprite;
 
   SpaceButtons(isRepeat);
   NextButton->SetActive(isPlain);
@@ -125,7 +121,7 @@ void ClearPageManager::UpdateButtonUI() {
 
 void ClearPageManager::UpdateAdButtonState() {
   for (size_t i = 0; i < contents.size(); ++i) {
-    const bool isOffered = progress.LeastOneCardFlipped && !contents[i].IsTaken();
+    const bool isOffered = progress.flagLeastOneCardFlipped && !contents[i].IsTaken();
     isOffered ? Cards[i]->ShowAdButton(true) : Cards[i]->HideAdButton();
   }
 }
@@ -135,11 +131,11 @@ void ClearPageManager::UpdateRoyalChestDisplay() {
 }
 
 void ClearPageManager::OnClickCard(int index) {
-  if (!progress.LeastOneCardFlipped) FlipFirstCard(index);
+  if (!progress.flagLeastOneCardFlipped) FlipFirstCard(index);
 }
 
 void ClearPageManager::FlipFirstCard(int index) {
-  progress.LeastOneCardFlipped = true;
+  progress.flagLeastOneCardFlipped = true;
   PickPrompt->SetActive(false);
   contents.at(index).Flipped = true;
   UpdateAdButtonState();
@@ -155,7 +151,7 @@ void ClearPageManager::OnFinishCardFlip(int index) {
     card->FlipCard();
   }
   SendCardTokens(index);
-  progress.FlipAnimationEnd = true;
+  progress.flagFlipAnimationEnd = true;
 }
 
 void ClearPageManager::OnClickCardAdButton(int index) {
@@ -184,8 +180,8 @@ void ClearPageManager::RewardNormalCard(int index) {
   if (std::holds_alternative<ECat>(content.Content)) Cards[index]->ShowEffect();
   AlertManager::Instance->UpdateCatsAndEquipments();
 
-  progress.RoyalKeyProcessFinish = pageState == RepeatStage;
-  if (pageState != RepeatStage) {
+  progress.flagRoyalKeyProcessFinish = PageState == RepeatStage;
+  if (PageState != RepeatStage) {
     PlayerManager::UpdateRoyalKey(1);
     SingleKeyHolders[index]->Snap();
   }
@@ -199,7 +195,7 @@ void ClearPageManager::SendCardTokens(int index) {
 }
 
 void ClearPageManager::OnClickOpenRewardChest() {
-  if (std::exchange(progress.LeastOneCardFlipped, true)) return;
+  if (std::exchange(progress.flagLeastOneCardFlipped, true)) return;
   BossClearConfirmButton->SetActive(false);
   StartRoutine(FlyChestCard());
   PlayerManager::UpdateRoyalKey(KeysPerBoss);
@@ -214,15 +210,15 @@ Routine ClearPageManager::FlyChestCard() {
     ChestCard->AnchoredPosition = {0, Screen::ReferenceSize.y * rise(t)};
     ChestCard->LocalRotation *= Euler(0, DegreesPerFrame, 0);
   });
-  progress.FlipAnimationEnd = true;
+  progress.flagFlipAnimationEnd = true;
 }
 
 void ClearPageManager::OnAdditionalKeyArrived() {
-  if (progress.ShownActionButton) RestartRoutine(waiting, WaitForResultProcessFinish());
+  if (progress.flagShownActionButton) RestartRoutine(waiting, WaitForResultProcessFinish());
 }
 
 Routine ClearPageManager::WaitForResultProcessFinish() {
-  co_await Until([this] { return progress.FlipAnimationEnd && progress.RoyalKeyProcessFinish; });
+  co_await Until([this] { return progress.flagFlipAnimationEnd && progress.flagRoyalKeyProcessFinish; });
   co_await NextFrame();
   // The royal chest waits for whatever its page would cut short.
   co_await Until([this] { return !IsRoyalChestOwed() || IsAtRest(); });
@@ -236,27 +232,35 @@ bool ClearPageManager::IsAtRest() const {
 }
 
 void ClearPageManager::CheckLast() {
-  if (pageState == BossStage) return IsRoyalChestOwed() ? RewardBossChestAndRoyalChest() : RewardBossChestOnly();
+  if (PageState == BossStage) return IsRoyalChestOwed() ? RewardBossChestAndRoyalChest() : RewardBossChestOnly();
   if (IsRoyalChestOwed()) return RewardRoyalChestOnly();
   ShowActionButtons();
 }
 
 void ClearPageManager::RewardBossChestAndRoyalChest() {
-  OpenChest(bossClearChest, [] { OpenRoyalChest(OpenLobby); });
+  OpenChest(BossClearChest, [] {
+    ResetRoyalKeyAndAddOpenCount();
+    OpenChest(EChest::Royal, OpenLobby);
+  });
 }
 
-void ClearPageManager::RewardBossChestOnly() { OpenChest(bossClearChest, OpenLobby); }
+void ClearPageManager::RewardBossChestOnly() { OpenChest(BossClearChest, OpenLobby); }
 
 void ClearPageManager::RewardRoyalChestOnly() {
-  OpenRoyalChest([page = Ref(this)] {
-    page->backFromGachaPage = true;
+  ResetRoyalKeyAndAddOpenCount();
+  OpenChest(EChest::Royal, [page = Ref(this)] {
+    page->flagBackFromGachaPage = true;
     UIEvent::OpenPage("CLEAR");
   });
 }
 
+// Just before the royal chest opens: the keys go in the frame in which the gifts come, so the store holds either the
+// one or the other.
+void ClearPageManager::ResetRoyalKeyAndAddOpenCount() { PlayerManager::AddRoyalOpen(); }
+
 void ClearPageManager::ShowActionButtons() {
   ButtonTweener->TweenForward();
-  progress.ShownActionButton = true;
+  progress.flagShownActionButton = true;
 }
 
 bool ClearPageManager::TryLeave() { return !IsRoyalChestOwed() && EndVisit(); }

@@ -30,6 +30,9 @@ class ClearPageManager : public ResultPage {
   Ref<RoyalKeyHolder> TripleKeyHolder;
   AudioClip VictoryShortMelody;
 
+  // For an elite stage's card, among the cats that the player's highest stage has unlocked.
+  static ECat RandomCat(EShopItem item);
+
   void Initialize() override;
   void Setup() override;
 
@@ -37,10 +40,10 @@ class ClearPageManager : public ResultPage {
   // How far the present clear has come. It outlasts the detour to a royal chest.
   struct Progress {
     // A card was picked, or the boss chest confirmed.
-    bool LeastOneCardFlipped = false;
-    bool FlipAnimationEnd = false;
-    bool RoyalKeyProcessFinish = false;
-    bool ShownActionButton = false;
+    bool flagLeastOneCardFlipped = false;
+    bool flagFlipAnimationEnd = false;
+    bool flagRoyalKeyProcessFinish = false;
+    bool flagShownActionButton = false;
   };
 
   void BeginClear();
@@ -60,7 +63,7 @@ class ClearPageManager : public ResultPage {
   void OnClickOpenRewardChest();
   Routine FlyChestCard();
 
-  void OnKeyFlyingAnimationFinish() { progress.RoyalKeyProcessFinish = true; }
+  void OnKeyFlyingAnimationFinish() { progress.flagRoyalKeyProcessFinish = true; }
   void OnAdditionalKeyArrived();
   Routine WaitForResultProcessFinish();
   bool IsAtRest() const;
@@ -68,6 +71,7 @@ class ClearPageManager : public ResultPage {
   void RewardBossChestAndRoyalChest();
   void RewardBossChestOnly();
   void RewardRoyalChestOnly();
+  static void ResetRoyalKeyAndAddOpenCount();
   void ShowActionButtons();
 
   bool TryLeave() override;
@@ -75,12 +79,12 @@ class ClearPageManager : public ResultPage {
   void OnClickNextButton() { OnClickRetryButton(); }
   void OnClickBossButton();
 
-  EClearPageState pageState = EClearPageState::NormalStage;
+  EClearPageState PageState = EClearPageState::NormalStage;
   // One for each card; none after a boss.
   std::vector<RewardContent> contents;
-  EChest bossClearChest = EChest::Normal;
+  EChest BossClearChest = EChest::Normal;
   Progress progress;
-  bool backFromGachaPage = false;
+  bool flagBackFromGachaPage = false;
   RoutineHandle waiting;
 };
 
