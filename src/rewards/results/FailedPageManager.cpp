@@ -21,8 +21,8 @@ constexpr float RowHidden = -240, RowSlideStart = -160, RowShown = 360;
 void FailedPageManager::Initialize() {
   ResultPage::Initialize();
   PrevStageButton->OnClick.Add(this, &FailedPageManager::OnClickPrevStageButton);
-  BuffCard.AdWatchButton->OnClick.Add(this, &FailedPageManager::OnClickBuffCardAdButton);
-  StarCard.AdWatchButton->OnClick.Add(this, &FailedPageManager::OnClickStarCardAdButton);
+  BuffCardAdWatchButton->OnClick.Add(this, &FailedPageManager::OnClickBuffCardAdButton);
+  StarCardAdWatchButton->OnClick.Add(this, &FailedPageManager::OnClickStarCardAdButton);
   AdSystem::OnClose.Add(this, &FailedPageManager::OnRewardAdClosed);
   RewardedAdModule::OnRewardedAdIsReady.Add(this, &FailedPageManager::UpdateAdButtonState);
 }
@@ -38,16 +38,16 @@ void FailedPageManager::Setup() {
   StarSlot->SetActive(!isBossStage);
   ButtonLayout->Object().AnchoredPosition = {0, RowHidden};
 
-  StartRoutine(FlipIn(&BuffCard, 0.02f));
-  if (!isBossStage) StartRoutine(FlipIn(&StarCard, 0.32f));
+  StartRoutine(FlipIn(BuffAdCard(), 0.02f));
+  if (!isBossStage) StartRoutine(FlipIn(StarAdCard(), 0.32f));
   StartRoutine(SlideButtonsIn(isBossStage ? 0.32f : 0.64f));
   ZELKAudioManager::Instance->PlaySFX(DefeatShortMelody);
 }
 
 void FailedPageManager::ResetCards() {
-  for (AdCard* card : {&BuffCard, &StarCard}) {
-    card->FlippedIn = card->Rewarded = false;
-    card->Card->SetActive(false);
+  for (const AdCard& card : {BuffAdCard(), StarAdCard()}) {
+    card.FlippedIn = card.Rewarded = false;
+    card.Card->SetActive(false);
   }
   UpdateAdButtonState();
 
@@ -60,18 +60,19 @@ void FailedPageManager::ResetCards() {
 }
 
 void FailedPageManager::UpdateAdButtonState() {
-  for (const AdCard* card : {&BuffCard, &StarCard}) {
-    card->AdWatchButton->Interactable = !card->Rewarded;
-    card->AdWatchButton->SetActive(!card->Rewarded);
-    card->AdWatchButtonIcon->Color = card->Rewarded ? Color::Grey : Color::White;
+  for (const AdCard& card : {BuffAdCard(), StarAdCard()}) {
+    card.AdWatchButton->Interactable = !card.Rewarded;
+    card.AdWatchButton->SetActive(!card.Rewarded);
+    card.AdWatchButtonIcon->Color = card.Rewarded ? Color::Grey : Color::White;
   }
 }
 
-Routine FailedPageManager::FlipIn(AdCard* card, float delay) {
+Routine FailedPageManager::FlipIn(AdCard card, float delay) {
   co_await Seconds(delay);
-  card->Card->SetActive(true);
-  co_await Over(0.3f, [card](float t) { card->Card->LocalRotation = Euler(0, 90 * (1 - t), 0); });
-  card->FlippedIn = true;
+  const Node turning = card.Card;
+  turning->SetActive(true);
+  co_await Over(0.3f, [turning](float t) { turning->LocalRotation = Euler(0, 90 * (1 - t), 0); });
+  card.FlippedIn = true;
 }
 
 Routine FailedPageManager::SlideButtonsIn(float delay) {
@@ -81,9 +82,9 @@ Routine FailedPageManager::SlideButtonsIn(float delay) {
                 [&](float t) { ButtonLayout->Object().AnchoredPosition.y = Lerp(RowSlideStart, RowShown, curve(t)); });
 }
 
-void FailedPageManager::Offer(AdCard& card, void (FailedPageManager::*reward)()) {
+void FailedPageManager::Offer(AdCard card, void (FailedPageManager::*reward)()) {
   if (!card.FlippedIn || card.Rewarded) return;
-  ShowAd([this, &card, reward] {
+  ShowAd([this, card, reward] {
     card.Rewarded = true;
     (this->*reward)();
   });

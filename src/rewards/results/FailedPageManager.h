@@ -9,18 +9,12 @@ namespace glimmora {
 // The page after a lost battle. It offers a buff for the next one and some stars, each for an ad.
 class FailedPageManager : public ResultPage {
  public:
-  // A card that pays once a visit.
-  struct AdCard {
-    Node Card;
-    Ref<ui::Button> AdWatchButton;
-    Ref<ui::Image> AdWatchButtonIcon;
-    bool FlippedIn = false, Rewarded = false;
-  };
-
   static inline Event<> OnAddStar;
 
   Ref<ui::Button> PrevStageButton;
-  AdCard BuffCard, StarCard;
+  Ref<ui::Button> BuffCardAdWatchButton, StarCardAdWatchButton;
+  Ref<ui::Image> BuffCardAdWatchButtonIcon, StarCardAdWatchButtonIcon;
+  Node BuffCard, StarCard;
   // The star card's place in the row, and where its tokens start.
   Node StarSlot, StarCardCenter;
   Ref<ui::Label> RewardAmountLabel, BuffValueLabel;
@@ -33,14 +27,29 @@ class FailedPageManager : public ResultPage {
   void Setup() override;
 
  private:
+  // What the two cards share: each pays once a visit, and only once it has flipped in.
+  struct AdCard {
+    Node Card;
+    Ref<ui::Button> AdWatchButton;
+    Ref<ui::Image> AdWatchButtonIcon;
+    bool& Rewarded;
+    bool& FlippedIn;
+  };
+  AdCard BuffAdCard() {
+    return {BuffCard, BuffCardAdWatchButton, BuffCardAdWatchButtonIcon, buffRewarded, buffFlippedIn};
+  }
+  AdCard StarAdCard() {
+    return {StarCard, StarCardAdWatchButton, StarCardAdWatchButtonIcon, starRewarded, starFlippedIn};
+  }
+
   void ResetCards();
   void UpdateAdButtonState();
-  Routine FlipIn(AdCard* card, float delay);
+  Routine FlipIn(AdCard card, float delay);
   Routine SlideButtonsIn(float delay);
 
-  void OnClickBuffCardAdButton() { Offer(BuffCard, &FailedPageManager::OnRewardBuffCard); }
-  void OnClickStarCardAdButton() { Offer(StarCard, &FailedPageManager::OnRewardStarCard); }
-  void Offer(AdCard& card, void (FailedPageManager::*reward)());
+  void OnClickBuffCardAdButton() { Offer(BuffAdCard(), &FailedPageManager::OnRewardBuffCard); }
+  void OnClickStarCardAdButton() { Offer(StarAdCard(), &FailedPageManager::OnRewardStarCard); }
+  void Offer(AdCard card, void (FailedPageManager::*reward)());
   void OnRewardAdClosed(bool success);
   void OnRewardBuffCard();
   Routine SpinBuff(int percent);
@@ -48,6 +57,8 @@ class FailedPageManager : public ResultPage {
 
   void OnClickPrevStageButton();
 
+  bool buffRewarded = false, starRewarded = false;
+  bool buffFlippedIn = false, starFlippedIn = false;
   int rewardStarCount = 0;
 };
 

@@ -34,8 +34,15 @@ void BuildHeading(Node frame) {
 
 Widget<SceneObject> CardSlot(Node row, const std::string& name) { return Group(row, name).Size(580, 812); }
 
+// The parts of a card that the page holds.
+struct AdCardParts {
+  Node& Card;
+  Ref<ui::Button>& AdWatchButton;
+  Ref<ui::Image>& AdWatchButtonIcon;
+};
+
 // Returns the card's face, which has its title and an amount still to be added.
-Widget<SceneObject> AddCard(FailedPageManager::AdCard& card, Node slot, const std::string& titleKey) {
+Widget<SceneObject> AddCard(AdCardParts card, Node slot, const std::string& titleKey) {
   card.Card = Group(slot, "Card");
   const auto face = Group(card.Card, "Face");
   Picture(face, "ui/card_front").Scale(1.45f);
@@ -56,7 +63,8 @@ Widget<ui::Label> CardAmount(Node face) {
 void BuildBuffCard(FailedPageManager& page, Node row) {
   const auto slot = CardSlot(row, "BuffCard");
   const auto light = Rays(slot, "lights/pink").Size(1400);
-  page.BuffDisplay = AddCard(page.BuffCard, slot, "BUFF_CARD");
+  page.BuffDisplay =
+      AddCard({page.BuffCard, page.BuffCardAdWatchButton, page.BuffCardAdWatchButtonIcon}, slot, "BUFF_CARD");
   Picture(page.BuffDisplay, "battle/buff").Size(380).At(0, 60);
   page.BuffValueLabel = CardAmount(page.BuffDisplay);
   page.BuffVFX = {light, StarBurst(slot, 600), Twinkles(slot, {580, 800})};
@@ -66,7 +74,8 @@ void BuildBuffCard(FailedPageManager& page, Node row) {
 
 void BuildStarCard(FailedPageManager& page, Node row) {
   page.StarSlot = CardSlot(row, "StarCard");
-  const auto face = AddCard(page.StarCard, page.StarSlot, "STAR");
+  const auto face =
+      AddCard({page.StarCard, page.StarCardAdWatchButton, page.StarCardAdWatchButtonIcon}, page.StarSlot, "STAR");
   page.StarCardCenter = Picture(face, "currency/star_pile").Size(430).At(0, 60);
   page.RewardAmountLabel = CardAmount(face);
 }
