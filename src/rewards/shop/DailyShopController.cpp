@@ -72,19 +72,19 @@ void DailyShopController::OnClickRefresh() {
 
 void DailyShopController::RefreshReward() {
   CoolDownUntil(ZELKTimeManager::Now + ShopCoolDown());
-  PlayerManager::Shop.UpdateDailyRefreshTime(endTime);
+  PlayerManager::Shop.UpdateDailyRefreshTime(EndTime);
   SetupNewStore(ZELKTimeManager::Today());
 }
 
 void DailyShopController::CoolDownUntil(DateTime end) {
-  endTime = end;
+  EndTime = end;
   ZELKTimeManager::OnSecondChange.Add(this, &DailyShopController::UpdateRestTime);
   UpdateRestTime(ZELKTimeManager::Now);
 }
 
 void DailyShopController::UpdateRestTime(DateTime now) {
-  if (now >= endTime) return OnCoolTimeEnd();
-  Sign().ShowWait(endTime - now);
+  if (now >= EndTime) return OnCoolTimeEnd();
+  Sign().ShowWait(EndTime - now);
 }
 
 void DailyShopController::OnCoolTimeEnd() {

@@ -38,7 +38,7 @@ class DailyShopController : public Component {
   CoolDownSign Sign() const { return {RefreshButtonFrame, CoolTimerFrame, RestTimer}; }
 
   bool init = false;
-  DateTime endTime;
+  DateTime EndTime;
   RoutineHandle initializing;
 };
 

@@ -28,15 +28,15 @@ void FreeChestButton::UpdateState() {
 
 void FreeChestButton::CoolDownUntil(DateTime end) {
   blocked = true;
-  endTime = end;
+  EndTime = end;
   ZELKTimeManager::OnSecondChange.Add(this, &FreeChestButton::UpdateCoolTime);
   UpdateCoolTime(ZELKTimeManager::Now);
 }
 
 // Unlike the restock's timer, this one shows 00:00 for a second.
 void FreeChestButton::UpdateCoolTime(DateTime now) {
-  if (now > endTime) return RecoverButton();
-  Sign().ShowWait(endTime - now);
+  if (now > EndTime) return RecoverButton();
+  Sign().ShowWait(EndTime - now);
 }
 
 void FreeChestButton::RecoverButton() {
@@ -51,7 +51,7 @@ void FreeChestButton::GetFree() {
 
 void FreeChestButton::Reward() {
   CoolDownUntil(ZELKTimeManager::Now + ShopCoolDown());
-  PlayerManager::Shop.UpdateChestCoolTime(endTime);
+  PlayerManager::Shop.UpdateChestCoolTime(EndTime);
   PlayerManager::Save();
   OpenShopChest(EChest::Normal);
 }

@@ -28,7 +28,7 @@ class FreeChestButton : public Component {
   CoolDownSign Sign() const { return {AdButtonFrame, CoolTimerFrame, CoolTimer}; }
 
   bool blocked = true;
-  DateTime endTime;
+  DateTime EndTime;
 };
 
 }  // namespace glimmora
