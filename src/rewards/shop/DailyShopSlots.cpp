@@ -3,6 +3,7 @@
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "rewards/common/RewardItem.h"
 #include "rewards/shop/BuyDailyPopup.h"
 
 namespace glimmora {
@@ -27,17 +28,20 @@ void DailyShopItemController::Wake() {
 void DailyShopItemController::UpdateSlot(ECat cat, int amount) {
   const CatData& data = DataManager::Cat().Get(cat);
   Viewer->Show(data.PortraitSprite, DataManager::Shop().DailyShopItemRate.CatImageSize, data.NameTextKey, amount);
-  Offer(cat, amount, DataManager::Price().DailyShopItem.GetCatPrice(data.Tier), data.Tier);
+  what = "C";
+  tempCat = cat;
+  Offer(amount, DataManager::Price().DailyShopItem.GetCatPrice(data.Tier), data.Tier);
 }
 
 void DailyShopItemController::UpdateSlot(EEquipment equipment, int amount) {
   const EquipmentData& data = DataManager::Equipment().Get(equipment);
   Viewer->Show(data.Icon, DataManager::Shop().DailyShopItemRate.EquipmentImageSize, data.EquipmentNameKey, amount);
-  Offer(equipment, amount, DataManager::Price().DailyShopItem.GetEquipmentPrice(), ETier::Normal);
+  what = "E";
+  tempEq = equipment;
+  Offer(amount, DataManager::Price().DailyShopItem.GetEquipmentPrice(), ETier::Normal);
 }
 
-void DailyShopItemController::Offer(RewardItem offered, int amount, Payment unitPrice, ETier light) {
-  goods = offered;
+void DailyShopItemController::Offer(int amount, Payment unitPrice, ETier light) {
   tempAmount = amount;
   tempPrice = SaturatingMultiply(amount, unitPrice.Amount);
   Viewer->Price->Text = std::to_string(tempPrice);
@@ -55,12 +59,12 @@ void DailyShopItemController::UpdateStock() {
 }
 
 void DailyShopItemController::OnClickBuyButton() {
-  if (const ECat* cat = std::get_if<ECat>(&goods)) {
+  if (what == "C") {
     BlackBoard::DailyBuyItem = "CAT";
-    BlackBoard::BuyTargetCat = *cat;
-  } else if (const EEquipment* equipment = std::get_if<EEquipment>(&goods)) {
+    BlackBoard::BuyTargetCat = tempCat;
+  } else if (what == "E") {
     BlackBoard::DailyBuyItem = "EQUIP";
-    BlackBoard::BuyTargetEquipment = *equipment;
+    BlackBoard::BuyTargetEquipment = tempEq;
   }
   BlackBoard::DailyItemAmount = tempAmount;
   BlackBoard::DailyItemPrice = tempPrice;

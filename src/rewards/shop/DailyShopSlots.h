@@ -5,7 +5,6 @@
 #include "engine/ui/Label.h"
 #include "framework/localization/ZELKLocalizer.h"
 #include "game/common/Payment.h"
-#include "rewards/common/RewardItem.h"
 
 namespace glimmora {
 
@@ -47,9 +46,12 @@ class DailyShopItemController : public Component {
 
  private:
   void Wake() override;
-  void Offer(RewardItem offered, int amount, Payment unitPrice, ETier light);
+  void Offer(int amount, Payment unitPrice, ETier light);
 
-  RewardItem goods;
+  // The offer on show: "C" for the cat, "E" for the equipment item.
+  std::string what;
+  ECat tempCat{};
+  EEquipment tempEq{};
   int tempAmount = 0, tempPrice = 0;
 };
 
