@@ -7,19 +7,20 @@
 
 namespace glimmora {
 
-std::optional<Payment> BuyChestPopup::ShowOffer() {
+bool BuyChestPopup::ShowOffer() {
   chest = BlackBoard::BuyTargetChest;
   const auto price = DataManager::Price().ChestShopItem.GetPrice(chest);
   if (!price) {
     Log::Error("The chest " + ToString(chest) + " has no price.");
     Close();
-    return {};
+    return false;
   }
   const ChestData& data = DataManager::Chest().Get(chest);
   ChestIcon->Sprite = data.Sprite;
   ChestIcon->SetNativeSize();
   Label->SetKey(data.ChestTextKey);
-  return Payment{ECurrency::Ruby, price->Amount};
+  rubyPrice = price->Amount;
+  return true;
 }
 
 void BuyChestPopup::Deliver() {

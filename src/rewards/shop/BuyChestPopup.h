@@ -15,10 +15,12 @@ class BuyChestPopup : public BuyPopup {
   Ref<ZELKLocalizer> Label;
 
  private:
-  std::optional<Payment> ShowOffer() override;
+  bool ShowOffer() override;
+  Payment Cost() const override { return {ECurrency::Ruby, rubyPrice}; }
   void Deliver() override;
 
   EChest chest{};
+  int rubyPrice = 0;
 };
 
 }  // namespace glimmora

@@ -8,7 +8,7 @@
 
 namespace glimmora {
 
-std::optional<Payment> BuyDailyPopup::ShowOffer() {
+bool BuyDailyPopup::ShowOffer() {
   if (BlackBoard::DailyBuyItem == "CAT") {
     const CatData& cat = DataManager::Cat().Get(BlackBoard::BuyTargetCat);
     goods = cat.Cat;
@@ -22,7 +22,7 @@ std::optional<Payment> BuyDailyPopup::ShowOffer() {
   } else {
     Log::Error("None Daily Shop Item");
     CloseDirectly();
-    return {};
+    return false;
   }
   Cat->SetEnabled(std::holds_alternative<ECat>(goods));
   Equipment->SetEnabled(!Cat->IsEnabled());
@@ -31,7 +31,8 @@ std::optional<Payment> BuyDailyPopup::ShowOffer() {
   slot = BlackBoard::DailyItemIndex;
   amount = BlackBoard::DailyItemAmount;
   Amount->Text = Format("x{0}", amount);
-  return Payment{ECurrency::Star, BlackBoard::DailyItemPrice};
+  starPrice = BlackBoard::DailyItemPrice;
+  return true;
 }
 
 void BuyDailyPopup::Deliver() {

@@ -18,11 +18,12 @@ class BuyDailyPopup : public BuyPopup {
   Ref<ZELKLocalizer> Label;
 
  private:
-  std::optional<Payment> ShowOffer() override;
+  bool ShowOffer() override;
+  Payment Cost() const override { return {ECurrency::Star, starPrice}; }
   void Deliver() override;
 
   RewardItem goods;
-  int amount = 0, slot = 0;
+  int amount = 0, slot = 0, starPrice = 0;
   DailyStock::Edition stock;
 };
 

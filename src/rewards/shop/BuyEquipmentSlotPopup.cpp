@@ -7,14 +7,15 @@
 
 namespace glimmora {
 
-std::optional<Payment> BuyEquipmentSlotPopup::ShowOffer() {
+bool BuyEquipmentSlotPopup::ShowOffer() {
   const int slot = PlayerManager::Deck.AvailableEquipmentSlotCount;
   if (const auto price = DataManager::Price().EquipmentSlot.GetPrice(slot)) {
-    return Payment{ECurrency::Ruby, price->Amount};
+    slotPrice = {ECurrency::Ruby, price->Amount};
+    return true;
   }
   Log::Error(Format("Equipment slot {0} has no price.", slot));
   Close();
-  return {};
+  return false;
 }
 
 void BuyEquipmentSlotPopup::Deliver() {

@@ -11,9 +11,12 @@ class BuyEquipmentSlotPopup : public BuyPopup {
   static inline Event<> OnFinishClosePopup;
 
  private:
-  std::optional<Payment> ShowOffer() override;
+  bool ShowOffer() override;
+  Payment Cost() const override { return slotPrice; }
   void Deliver() override;
   void OnPopupOutEnd() override { OnFinishClosePopup(); }
+
+  Payment slotPrice;
 };
 
 }  // namespace glimmora

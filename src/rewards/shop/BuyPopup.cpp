@@ -7,8 +7,8 @@ namespace glimmora {
 
 void BuyPopup::Setup() {
   flagPurchased = false;
-  price = ShowOffer();
-  if (price) Price->Text = std::to_string(price->Amount);
+  offered = ShowOffer();
+  if (offered) Price->Text = std::to_string(Cost().Amount);
 }
 
 void BuyPopup::OnPopupInEnd() {
@@ -17,13 +17,14 @@ void BuyPopup::OnPopupInEnd() {
 }
 
 void BuyPopup::OnClickBuyButton() {
-  if (!price || flagPurchased) return;
-  const bool inRubies = price->Currency == ECurrency::Ruby;
+  if (!offered || flagPurchased) return;
+  const Payment price = Cost();
+  const bool inRubies = price.Currency == ECurrency::Ruby;
   const int owned = inRubies ? PlayerManager::Ruby : PlayerManager::Star;
-  if (owned < price->Amount) return UIEvent::OpenPopup(inRubies ? "LACKOFRUBY" : "LACKOFSTAR");
+  if (owned < price.Amount) return UIEvent::OpenPopup(inRubies ? "LACKOFRUBY" : "LACKOFSTAR");
 
   flagPurchased = true;
-  (inRubies ? PlayerManager::UpdateRuby : PlayerManager::UpdateStar)(-price->Amount);
+  (inRubies ? PlayerManager::UpdateRuby : PlayerManager::UpdateStar)(-price.Amount);
   Deliver();
   PlayerManager::Save();
   ZELKAudioManager::Instance->PlaySFX("PURCHASE");

@@ -20,8 +20,10 @@ class BuyPopup : public ZELKPopupBase {
   void Close() override;
 
  protected:
-  // Shows the offer, keeps it for `Deliver` and returns its price. With nothing to sell, it closes the popup.
-  virtual std::optional<Payment> ShowOffer() = 0;
+  // Shows the offer and keeps it, with its price, for `Deliver`. With nothing to sell, it closes the popup.
+  virtual bool ShowOffer() = 0;
+  // The price of the offer on show, as each popup keeps it.
+  virtual Payment Cost() const = 0;
   // The price has been paid; the progress is saved afterwards.
   virtual void Deliver() = 0;
 
@@ -29,7 +31,7 @@ class BuyPopup : public ZELKPopupBase {
   void Setup() final;
   void OnPopupInEnd() final;
 
-  std::optional<Payment> price;
+  bool offered = false;
   bool flagPurchased = false;
 };
 

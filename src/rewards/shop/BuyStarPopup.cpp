@@ -9,25 +9,25 @@
 
 namespace glimmora {
 
-std::optional<Payment> BuyStarPopup::ShowOffer() {
+bool BuyStarPopup::ShowOffer() {
   const auto* pack = DataManager::Shop().FixedStarItem.Get(BlackBoard::BuyStarAmount);
   if (!pack) {
     Log::Error("Matching [ " + BlackBoard::BuyStarAmount + " ] ShopItemData not found.");
     Close();
-    return {};
+    return false;
   }
-  reward = pack->Reward;
-  Item->Sprite = pack->ItemSprite;
+  Data = *pack;
+  Item->Sprite = Data.ItemSprite;
   Item->SetNativeSize();
-  Amount->Text = ToCountString(reward.Amount);
-  Label->SetKey(pack->ItemNameKey);
-  return Payment{ECurrency::Ruby, pack->Price.Amount};
+  Amount->Text = ToCountString(Data.Reward.Amount);
+  Label->SetKey(Data.ItemNameKey);
+  return true;
 }
 
 void BuyStarPopup::Deliver() {
-  PlayerManager::UpdateStar(reward.Amount);
+  PlayerManager::UpdateStar(Data.Reward.Amount);
   OnSpendRuby();
-  CurrencyUISnapManager::Instance->Create(reward, ui::ScreenPointOf(Item->Object()));
+  CurrencyUISnapManager::Instance->Create(Data.Reward, ui::ScreenPointOf(Item->Object()));
 }
 
 }  // namespace glimmora

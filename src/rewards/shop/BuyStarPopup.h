@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "framework/localization/ZELKLocalizer.h"
+#include "game/data/ShopDataLibrary.h"
 #include "rewards/shop/BuyPopup.h"
 
 namespace glimmora {
@@ -16,10 +17,12 @@ class BuyStarPopup : public BuyPopup {
   Ref<ZELKLocalizer> Label;
 
  private:
-  std::optional<Payment> ShowOffer() override;
+  bool ShowOffer() override;
+  // Whatever the pack's price says, it is paid in rubies.
+  Payment Cost() const override { return {ECurrency::Ruby, Data.Price.Amount}; }
   void Deliver() override;
 
-  Payment reward;
+  FixedShopItemData::ShopItemData Data;
 };
 
 }  // namespace glimmora
