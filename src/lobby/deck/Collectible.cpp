@@ -7,9 +7,11 @@
 
 namespace glimmora {
 
-Collectible Collectible::Of(ECat cat) {
-  const CatData& data = DataManager::Cat().Get(cat);
-  const InventoryItemStatus& status = PlayerManager::Cat.GetRow(cat)->Status;
+Collectible Collectible::Of(ECat cat) { return Of(DataManager::Cat().Get(cat), *PlayerManager::Cat.GetRow(cat)); }
+
+Collectible Collectible::Of(const CatData& data, const CatPlayDataRow& row) {
+  const ECat cat = data.Cat;
+  const InventoryItemStatus& status = row.Status;
   return {.Picture = data.PortraitSprite,
           .Back = DataManager::Type().Get(data.Type).FrameSprite,
           .NameKey = data.NameTextKey,
@@ -21,8 +23,12 @@ Collectible Collectible::Of(ECat cat) {
 }
 
 Collectible Collectible::Of(EEquipment equipment) {
-  const EquipmentData& data = DataManager::Equipment().Get(equipment);
-  const InventoryItemStatus& status = PlayerManager::Equipment.GetRow(equipment)->Status;
+  return Of(DataManager::Equipment().Get(equipment), *PlayerManager::Equipment.GetRow(equipment));
+}
+
+Collectible Collectible::Of(const EquipmentData& data, const EquipmentPlayDataRow& row) {
+  const EEquipment equipment = data.Equipment;
+  const InventoryItemStatus& status = row.Status;
   return {.Picture = data.Icon,
           .Back = DataManager::Equipment().GetBackSprite(status.Known, status.Level),
           .NameKey = data.EquipmentNameKey,

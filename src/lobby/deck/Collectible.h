@@ -6,6 +6,9 @@
 
 namespace glimmora {
 
+struct CatData;
+struct EquipmentData;
+
 // A cat or an item as the player has it at this moment. The views that serve both draw from this.
 struct Collectible {
   // The back is the card behind the picture.
@@ -20,7 +23,9 @@ struct Collectible {
   bool IsNew = false;
 
   static Collectible Of(ECat cat);
+  static Collectible Of(const CatData& data, const CatPlayDataRow& row);
   static Collectible Of(EEquipment equipment);
+  static Collectible Of(const EquipmentData& data, const EquipmentPlayDataRow& row);
 
   bool IsAtMax() const { return Status.Known && !Cost.HasNextLevel; }
   // On the copies alone; the stars may still be short.

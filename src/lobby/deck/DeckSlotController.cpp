@@ -2,22 +2,23 @@
 
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/ui/UIEvent.h"
+#include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "lobby/deck/LobbyDeckPageManager.h"
 
 namespace glimmora {
 
-void DeckSlotController::Bind(Event<>& redrawEvent) {
-  SlotButton->OnClick.Add(this, &DeckSlotController::OnClickSlot);
-  BindWhileExpanded(*InfoButton, &DeckSlotController::ShowInfo);
-  BindWhileExpanded(*LevelUpButton, &DeckSlotController::ShowInfo);
-  BindWhileExpanded(*UseButton, &DeckSlotController::Use);
+void DeckSlotController::BindButtons(Event<>& redrawEvent, Action onClickSlot, Action onClickInfo, Action onClickUse) {
+  SlotButton->OnClick.Add(this, std::move(onClickSlot));
+  BindWhileExpanded(*InfoButton, onClickInfo);
+  BindWhileExpanded(*LevelUpButton, std::move(onClickInfo));
+  BindWhileExpanded(*UseButton, std::move(onClickUse));
   redrawEvent.Add(this, &DeckSlotController::UpdateSlot);
 }
 
-void DeckSlotController::BindWhileExpanded(ui::Button& button, void (DeckSlotController::*action)()) {
-  button.OnClick.Add(this, [this, action] {
-    if (expanded) (this->*action)();
+void DeckSlotController::BindWhileExpanded(ui::Button& button, Action action) {
+  button.OnClick.Add(this, [this, action = std::move(action)] {
+    if (expanded) action();
   });
 }
 
@@ -36,14 +37,40 @@ void DeckSlotController::OnDisable() {
   if (!expanded && Viewer) Viewer->ExpandTween->Complete();
 }
 
-void DeckCatSlotController::Wake() { Bind(LobbyDeckPageManager::UpdateCatSlots); }
+void DeckCatSlotController::Wake() {
+  using Self = DeckCatSlotController;
+  Bind(LobbyDeckPageManager::UpdateCatSlots, &Self::OnClickSlot, &Self::ShowInfo, &Self::UseCat);
+}
+
+void DeckCatSlotController::CacheData() {
+  GameData = &DataManager::Cat().Get(TargetCat);
+  PlayData = *PlayerManager::Cat.GetRow(TargetCat);
+}
+
+Collectible DeckCatSlotController::Read() {
+  CacheData();
+  return Collectible::Of(*GameData, PlayData);
+}
 
 // The picker that follows is to stand alone.
 void DeckCatSlotController::OnClickUseByPopup() {
   if (!PlayerManager::Deck.GetSelectedCat(TypeOf(TargetCat))) UIEvent::CloseAllPopups();
-  Use();
+  UseCat();
 }
 
-void DeckEquipmentSlotController::Wake() { Bind(LobbyDeckPageManager::UpdateEquipmentSlots); }
+void DeckEquipmentSlotController::Wake() {
+  using Self = DeckEquipmentSlotController;
+  Bind(LobbyDeckPageManager::UpdateEquipmentSlots, &Self::OnClick, &Self::OnClickInfoButton, &Self::OnClickUseButton);
+}
+
+void DeckEquipmentSlotController::CacheData() {
+  GameData = &DataManager::Equipment().Get(TargetEquipment);
+  PlayData = *PlayerManager::Equipment.GetRow(TargetEquipment);
+}
+
+Collectible DeckEquipmentSlotController::Read() {
+  CacheData();
+  return Collectible::Of(*GameData, PlayData);
+}
 
 }  // namespace glimmora

@@ -15,9 +15,10 @@ class DeckSlotController : public Component {
   Ref<DeckSlotViewer> Viewer;
   AudioClip ExpandSoundClip;
 
-  virtual Collectible Read() const = 0;
+  // With the data read anew.
+  virtual Collectible Read() = 0;
   // The use button of the info popup.
-  virtual void OnClickUseByPopup() { Use(); }
+  virtual void OnClickUseByPopup() = 0;
 
   void UpdateSlot() { Viewer->Show(Read()); }
   void HideNew() { Viewer->NewBadge->SetActive(false); }
@@ -25,17 +26,23 @@ class DeckSlotController : public Component {
   void Shrink(bool instantly);
 
  protected:
-  void Bind(Event<>& redrawEvent);
-
-  virtual void OnClickSlot() = 0;
-  virtual void ShowInfo() = 0;
-  virtual void Use() = 0;
+  // With the twin's own methods; the info and level-up buttons share one.
+  template <class Twin>
+  void Bind(Event<>& redrawEvent, void (Twin::*onClickSlot)(), void (Twin::*onClickInfo)(),
+            void (Twin::*onClickUse)()) {
+    Twin* twin = static_cast<Twin*>(this);
+    BindButtons(redrawEvent, std::bind_front(onClickSlot, twin), std::bind_front(onClickInfo, twin),
+                std::bind_front(onClickUse, twin));
+  }
 
  private:
+  using Action = std::function<void()>;
+
   void Start() override { Shrink(true); }
   // Or a slot that is hidden while it closes would stay half open.
   void OnDisable() override;
-  void BindWhileExpanded(ui::Button& button, void (DeckSlotController::*action)());
+  void BindButtons(Event<>& redrawEvent, Action onClickSlot, Action onClickInfo, Action onClickUse);
+  void BindWhileExpanded(ui::Button& button, Action action);
 
   // False from the moment that it starts to close, although its buttons can still be seen.
   bool expanded = false;
@@ -47,15 +54,19 @@ class DeckCatSlotController : public DeckSlotController {
   static inline Event<> OnClickInfoPopupButton;
 
   ECat TargetCat{};
+  // Both as last read; the table outlives every slot.
+  const CatData* GameData = nullptr;
+  CatPlayDataRow PlayData;
 
-  Collectible Read() const override { return Collectible::Of(TargetCat); }
+  Collectible Read() override;
   void OnClickUseByPopup() override;
+  void CacheData();
 
  private:
   void Wake() override;
-  void OnClickSlot() override { OnClickDeckCatSlot(TargetCat); }
-  void ShowInfo() override { OnClickInfoPopupButton(); }
-  void Use() override { OnClickUseButton(TargetCat); }
+  void OnClickSlot() { OnClickDeckCatSlot(TargetCat); }
+  void ShowInfo() { OnClickInfoPopupButton(); }
+  void UseCat() { OnClickUseButton(TargetCat); }
 };
 
 class DeckEquipmentSlotController : public DeckSlotController {
@@ -64,14 +75,19 @@ class DeckEquipmentSlotController : public DeckSlotController {
   static inline Event<> OnClickEquipmentInfoButton;
 
   EEquipment TargetEquipment{};
+  // Both as last read; the table outlives every slot.
+  const EquipmentData* GameData = nullptr;
+  EquipmentPlayDataRow PlayData;
 
-  Collectible Read() const override { return Collectible::Of(TargetEquipment); }
+  Collectible Read() override;
+  void OnClickUseByPopup() override { OnClickUseButton(); }
+  void OnClickUseButton() { OnClickUseEquipmentButton(TargetEquipment); }
+  void CacheData();
 
  private:
   void Wake() override;
-  void OnClickSlot() override { OnClickEquipmentSlot(TargetEquipment); }
-  void ShowInfo() override { OnClickEquipmentInfoButton(); }
-  void Use() override { OnClickUseEquipmentButton(TargetEquipment); }
+  void OnClick() { OnClickEquipmentSlot(TargetEquipment); }
+  void OnClickInfoButton() { OnClickEquipmentInfoButton(); }
 };
 
 }  // namespace glimmora

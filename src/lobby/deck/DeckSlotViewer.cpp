@@ -16,9 +16,7 @@ void DeckSlotViewer::OnExpandProgress(float progress) {
 
 void DeckSlotViewer::Show(const Collectible& item) {
   const bool known = item.Status.Known;
-  Portrait->Sprite = item.Picture;
-  Portrait->Color = known ? Color::White : Color::Grey;
-  UpdateBack(item);
+  UpdatePortrait(item);
   Level->Text = item.LevelText();
   LevelPlate->SetActive(known);
   SelectedFrame->SetActive(item.IsSelected);
@@ -47,15 +45,20 @@ void DeckSlotViewer::SetExpandState(const Collectible& item) {
   LevelUpButton->SetActive(item.IsUpgradable());
   UseButton->SetActive(!item.IsSelected && item.Status.Known);
   OnUseDisabler->SetActive(item.IsSelected);
-  NotAvailableDisabler->SetActive(!item.IsSelected && !item.Status.Known);
+  ShowNotOwned(!item.IsSelected && !item.Status.Known);
 }
 
-// Unlike an item, a cat has no card of its own for being unknown.
-void DeckCatSlotViewer::UpdateBack(const Collectible& cat) {
+// Unlike an item, a cat has no card of its own for being unknown, so its frame greys with it.
+void DeckCatSlotViewer::UpdatePortrait(const Collectible& cat) {
+  CatPortrait->Sprite = cat.Picture;
   Back->Sprite = cat.Back;
-  Back->Color = Portrait->Color;
+  CatPortrait->Color = Back->Color = cat.Status.Known ? Color::White : Color::Grey;
 }
 
-void DeckEquipmentSlotViewer::UpdateBack(const Collectible& equipment) { Back->Sprite = equipment.Back; }
+void DeckEquipmentSlotViewer::UpdatePortrait(const Collectible& equipment) {
+  EquipmentIcon->Sprite = equipment.Picture;
+  EquipmentIcon->Color = equipment.Status.Known ? Color::White : Color::Grey;
+  EquipmentBack->Sprite = equipment.Back;
+}
 
 }  // namespace glimmora

@@ -12,7 +12,7 @@ struct Collectible;
 // The looks of one slot of the collection.
 class DeckSlotViewer : public Component {
  public:
-  Ref<ui::Image> Portrait, Back, Progress;
+  Ref<ui::Image> Progress;
   Ref<ui::Label> Level, StackLabel, UnlockStage;
   Ref<ui::Shine> Shiny;
   Node SelectedFrame, LevelPlate, ProgressBack, LevelUpArrow, NewBadge, PadLock, UnlockSign;
@@ -22,13 +22,14 @@ class DeckSlotViewer : public Component {
   // Holds the buttons, and is there only while the slot is not fully collapsed.
   Node Drawer;
   Node InfoButton, LevelUpButton, UseButton;
-  // These stand in the use button's place.
-  Node OnUseDisabler, NotAvailableDisabler;
+  // Stands in the use button's place when it is in use; each twin has its own for what is not owned.
+  Node OnUseDisabler;
 
   void Show(const Collectible& item);
 
  protected:
-  virtual void UpdateBack(const Collectible& item) = 0;
+  virtual void UpdatePortrait(const Collectible& item) = 0;
+  virtual void ShowNotOwned(bool shown) = 0;
 
  private:
   void Wake() override;
@@ -38,11 +39,24 @@ class DeckSlotViewer : public Component {
 };
 
 class DeckCatSlotViewer : public DeckSlotViewer {
-  void UpdateBack(const Collectible& cat) override;
+ public:
+  // The back is the frame of the cat's element.
+  Ref<ui::Image> CatPortrait, Back;
+  Node NotAvailableDisabler;
+
+ private:
+  void UpdatePortrait(const Collectible& cat) override;
+  void ShowNotOwned(bool shown) override { NotAvailableDisabler->SetActive(shown); }
 };
 
 class DeckEquipmentSlotViewer : public DeckSlotViewer {
-  void UpdateBack(const Collectible& equipment) override;
+ public:
+  Ref<ui::Image> EquipmentIcon, EquipmentBack;
+  Node UnknownDisabler;
+
+ private:
+  void UpdatePortrait(const Collectible& equipment) override;
+  void ShowNotOwned(bool shown) override { UnknownDisabler->SetActive(shown); }
 };
 
 }  // namespace glimmora

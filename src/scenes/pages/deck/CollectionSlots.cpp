@@ -29,8 +29,9 @@ Node DrawerNote(Node drawer, const std::string& key, Color color) {
   return note;
 }
 
-// The buttons hang on its lower edge, so they slide out from behind the card.
-void AddDrawer(DeckSlotController& slot, DeckSlotViewer& viewer) {
+// The buttons hang on its lower edge, so they slide out from behind the card. Returns the note that stands in the
+// use button's place for what is not owned.
+Node AddDrawer(DeckSlotController& slot, DeckSlotViewer& viewer) {
   const auto root = Widget(slot);
   const auto drawer = Picture(root, "ui/panel").Named("Drawer").Stretch().BlockInput();
   Picture(drawer, "ui/outline").Stretch().Tint(theme::Highlight);
@@ -42,7 +43,7 @@ void AddDrawer(DeckSlotController& slot, DeckSlotViewer& viewer) {
   viewer.LevelUpButton = slot.LevelUpButton->Object();
   viewer.UseButton = slot.UseButton->Object();
   viewer.OnUseDisabler = DrawerNote(drawer, "DECK_IN_USE", theme::Mint);
-  viewer.NotAvailableDisabler = DrawerNote(drawer, "DECK_NOT_FOUND", theme::Muted);
+  const Node notOwned = DrawerNote(drawer, "DECK_NOT_FOUND", theme::Muted);
 
   viewer.ExpandTween = root.With<ZELKTweener>();
   viewer.ExpandTween->Duration = 0.18f;
@@ -55,19 +56,32 @@ void AddDrawer(DeckSlotController& slot, DeckSlotViewer& viewer) {
   fade->Start = 0;
   fade->End = 1;
   fade->Curve = AnimationCurve::EaseOut();
+  return notOwned;
 }
 
-void AddCard(Node face, DeckSlotViewer& viewer, CardKind kind) {
+// Each twin has its own names for the card's parts and for the note.
+void Hold(DeckCatSlotViewer& viewer, const Card& card, Node notOwned) {
+  viewer.CatPortrait = card.Portrait;
+  viewer.Back = card.Back;
+  viewer.NotAvailableDisabler = notOwned;
+}
+
+void Hold(DeckEquipmentSlotViewer& viewer, const Card& card, Node notOwned) {
+  viewer.EquipmentIcon = card.Portrait;
+  viewer.EquipmentBack = card.Back;
+  viewer.UnknownDisabler = notOwned;
+}
+
+Card AddCard(Node face, DeckSlotViewer& viewer, CardKind kind) {
   const Card card = BlankCard(face, kind, SlotWidth);
   card.Back.Pivot(side::Top).At(side::Top, 0, 0);
-  viewer.Back = card.Back;
-  viewer.Portrait = card.Portrait;
   viewer.SelectedFrame = Picture(card.Back, "ui/outline").Named("Selected").Stretch(-6).Tint(theme::Gold);
   Picture(viewer.SelectedFrame, "icons/check").Size(92).At(side::TopLeft, 34, -34);
   viewer.Level = LevelCaption(card.Back);
   viewer.LevelPlate = viewer.Level->Object().Parent();
   viewer.PadLock = Picture(card.Back, "icons/padlock").Named("Padlock").Size(104).At(side::BottomRight, -58, 62);
   viewer.NewBadge = NewBadge(card.Back).At(side::TopRight, -66, -18).Turn(-8);
+  return card;
 }
 
 // Under the card: the copies of what is owned, the stage of what is locked, or else only question marks.
@@ -95,11 +109,11 @@ Widget<Controller> Slot(Widget<SceneObject> root, CardKind kind) {
   const auto slot = root.With<Controller>();
   slot->Viewer = viewer;
   slot->ExpandSoundClip = AudioClip("ui/slot_expand");
-  AddDrawer(*slot, *viewer);
+  const Node notOwned = AddDrawer(*slot, *viewer);
 
   const auto face = Tappable(Group(root, "Card").Stretch());
   slot->SlotButton = face;
-  AddCard(face, *viewer, kind);
+  Hold(*viewer, AddCard(face, *viewer, kind), notOwned);
   AddFooter(face, *viewer);
   return slot;
 }
