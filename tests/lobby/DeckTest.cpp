@@ -22,7 +22,10 @@ using enum EEquipment;
 
 class Deck : public testing::Test {
  protected:
-  explicit Deck(Vec2 screen = {480, 960}) : game({.ScreenSize = screen}) { game.Boot(); }
+  explicit Deck(Vec2 screen = {480, 960}) : game({.ScreenSize = screen}) {
+    game.Boot();
+    LobbyDeckPageManager::CatExchangeFinished.Add([this] { ++catPickerCalls; });
+  }
 
   static InventoryItemStatus& StatusOf(ECat cat) { return PlayerManager::Cat.GetRow(cat)->Status; }
   static InventoryItemStatus& StatusOf(EEquipment item) { return PlayerManager::Equipment.GetRow(item)->Status; }
@@ -75,6 +78,8 @@ class Deck : public testing::Test {
   int DeckSounds() { return game.Audio.Count("ui/deck_in_out"); }
 
   GameRig game;
+  // How often the page has asked for the cat picker.
+  int catPickerCalls = 0;
 };
 
 TEST_F(Deck, ASlotShowsWhatThePlayerHasOfItsCat) {
@@ -187,12 +192,14 @@ TEST_F(Deck, ACatTakesThePlaceOfItsElementAtOnce) {
   EXPECT_EQ(Shown("CATINFO", {"Use", "DECK_IN_USE"}), "DECK_IN_USE");
   EXPECT_EQ(game.TextOf("CatBar/Place1"), "Lv.4");
   EXPECT_EQ(DeckSounds(), 1);
+  EXPECT_EQ(catPickerCalls, 0);
 }
 
 TEST_F(Deck, ACatOfAnotherElementTakesThePlaceThatIsPicked) {
   StatusOf(DarkNormalCat) = {true, 4, 0};
   OpenCats();
   Choose("DarkNormalCat", "Use", "CATCHANGE");
+  EXPECT_EQ(catPickerCalls, 1);
   TapAndAwait("CATCHANGE/Close", "");
   EXPECT_FALSE(PlayerManager::Deck.IsSelectedCat(DarkNormalCat));
 
@@ -204,6 +211,7 @@ TEST_F(Deck, ACatOfAnotherElementTakesThePlaceThatIsPicked) {
   EXPECT_TRUE(IsDeckSaved());
   EXPECT_EQ(game.TextOf("CatBar/Place1"), "Lv.4");
   EXPECT_EQ(DeckSounds(), 1);
+  EXPECT_EQ(catPickerCalls, 2);
 }
 
 TEST_F(Deck, ItemsFillTheOpenSlotsAndCloseUpWhenOneIsTakenOff) {

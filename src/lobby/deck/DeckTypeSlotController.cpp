@@ -13,13 +13,18 @@ void DeckTypeSlotViewer::UpdateSkin(const CatTypeInventoryFrameSkin& skin) {
   Title->SetKey(skin.TextKey);
 }
 
-void DeckTypeSlotController::UpdateSkin() { Viewer->UpdateSkin(DataManager::Type().GetInventoryFrame(Type)); }
+void DeckTypeSlotController::Wake() {
+  Skin = DataManager::Type().GetInventoryFrame(Skin.Type);
+  SetupSlots();
+}
+
+void DeckTypeSlotController::UpdateSkin() { Viewer->UpdateSkin(Skin); }
 
 void DeckTypeSlotController::SetupSlots() {
   for (Node child : SlotLayout->Children()) child->Destroy();
   Slot.clear();
 
-  const std::vector<const CatData*> cats = DataManager::Cat().Get(Type);
+  const std::vector<const CatData*> cats = DataManager::Cat().Get(Skin.Type);
   for (const CatData* cat : cats) {
     const float x = cats.size() > 1 ? static_cast<float>(Slot.size()) / static_cast<float>(cats.size() - 1) : 0.5f;
     const Node slot = SlotLayout->Instantiate(DeckCatSlotTemplate, ToString(cat->Cat));

@@ -17,10 +17,12 @@ class DeckTypeSlotViewer : public Component {
   void UpdateSkin(const CatTypeInventoryFrameSkin& skin);
 };
 
-// The row of one element's cats. It makes its slots from the cat table when it wakes.
+// The row of one element's cats. When it wakes it takes its skin from the type table and makes its slots from the
+// cat table.
 class DeckTypeSlotController : public Component {
  public:
-  EType Type{};
+  // Only the type is set before it wakes.
+  CatTypeInventoryFrameSkin Skin;
   Template DeckCatSlotTemplate;
   // The first slot stands on its left edge and the last on its right.
   Node SlotLayout;
@@ -31,7 +33,7 @@ class DeckTypeSlotController : public Component {
   void SetupSlots();
 
  private:
-  void Wake() override { SetupSlots(); }
+  void Wake() override;
 };
 
 }  // namespace glimmora

@@ -39,7 +39,10 @@ void LobbyDeckPageManager::Initialize() {
   DeckCurrentEquipmentSlotController::OnClickAddEquipmentSlot.Add(this,
                                                                   &LobbyDeckPageManager::OnClickEquipmentPlusSlot);
 
-  for (Ref<DeckTypeSlotController> row : CatDecks) row->UpdateSkin();
+  for (CatDeckUI& deck : CatDecks) {
+    deck.DeckTypeSlot->UpdateSkin();
+    deck.CatSlots = deck.DeckTypeSlot->Slot;
+  }
   DeckTabController::CurrentTab = StartDeckTab;
 
   for (Event<>* change :
@@ -81,8 +84,8 @@ void LobbyDeckPageManager::CloseExpand() {
 
 void LobbyDeckPageManager::OnClickCatSlot(ECat cat) {
   if (PlayerManager::Cat.IsKnown(cat)) PlayerManager::Deck.AddChecked(cat);
-  const auto row = FindBy(CatDecks, &DeckTypeSlotController::Type, TypeOf(cat));
-  const auto slot = FindBy(row->Slot, &DeckCatSlotController::TargetCat, cat);
+  const CatDeckUI& deck = *std::ranges::find(CatDecks, TypeOf(cat), &CatDeckUI::Type);
+  const auto slot = FindBy(deck.CatSlots, &DeckCatSlotController::TargetCat, cat);
   slot->HideNew();
 
   const auto previous = std::exchange(CurrentExpandedCatSlot, {});
@@ -90,7 +93,7 @@ void LobbyDeckPageManager::OnClickCatSlot(ECat cat) {
   if (previous != slot) {
     const TypeDataLibrary& types = DataManager::Type();
     const float depth =
-        static_cast<float>(types.Get(row->Type).SortingOrder) / static_cast<float>(types.GetTypeLengthExceptNone() - 1);
+        static_cast<float>(types.Get(deck.Type).SortingOrder) / static_cast<float>(types.GetTypeLengthExceptNone() - 1);
     CatScroll->SlideTo(1 - depth, [slot] {
       slot->Expand();
       CurrentExpandedCatSlot = slot;
@@ -122,6 +125,7 @@ void LobbyDeckPageManager::OnClickUseCat(ECat cat) {
   } else {
     BlackBoard::CatToExchange = cat;
     UIEvent::OpenPopup("CATCHANGE");
+    CatExchangeFinished();
   }
 }
 
@@ -129,6 +133,7 @@ void LobbyDeckPageManager::ExchangeCat(ECat cat) {
   if (!CurrentExpandedCatSlot) return;
   PlayerManager::Deck.ExchangeCat(cat, CurrentExpandedCatSlot->TargetCat);
   UpdateCatSlots();
+  CatExchangeFinished();
 }
 
 void LobbyDeckPageManager::OnClickUseEquipmentButton(EEquipment equipment) {

@@ -76,7 +76,7 @@ Widget<DeckTypeSlotController> ElementRow(Node list, EType type) {
   viewer->Title = Label(ribbon).FontSize(64).Stretch(104, 8, 64, 8);
 
   const auto controller = row.With<DeckTypeSlotController>();
-  controller->Type = type;
+  controller->Skin.Type = type;
   controller->Viewer = viewer;
   controller->DeckCatSlotTemplate = BuildCatSlot;
   controller->SlotLayout = Group(row, "Slots").Size(3 * SlotPitch, SlotHeight).At(0, -46);
@@ -94,7 +94,7 @@ Widget<SceneObject> FindMoreHint(Node parent, const std::string& key) {
 Node CatCollection(Node page, LobbyDeckPageManager& manager) {
   // The rows scroll away behind the deck bar.
   const auto list = ScrollList(page, 24, 76).Named("Cats").Stretch(0, CollectionTop - 60, 0, 0);
-  for (EType type : Elements) manager.CatDecks.push_back(ElementRow(list->Content, type));
+  for (EType type : Elements) manager.CatDecks.push_back({type, ElementRow(list->Content, type)});
   FindMoreHint(list->Content, "DECK_CATS_HINT");
   manager.CatScroll = list.With<DeckScrollSlider>();
   manager.CatScroll->Scroll = list;
