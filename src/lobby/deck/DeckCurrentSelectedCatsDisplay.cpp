@@ -9,9 +9,14 @@ namespace glimmora {
 
 void DeckCurrentCatSlotController::Setup(ECat cat) {
   const Collectible shown = Collectible::Of(cat);
-  Icon->Sprite = shown.Picture;
+  SetSprite(shown.Picture);
   Back->Sprite = shown.Back;
   Level->Text = shown.LevelText();
+}
+
+void DeckCurrentCatSlotController::SetSprite(Sprite sprite) {
+  Icon->SetEnabled(static_cast<bool>(sprite));
+  Icon->Sprite = sprite;
 }
 
 void DeckCurrentSelectedCatsDisplay::Wake() {
@@ -20,9 +25,16 @@ void DeckCurrentSelectedCatsDisplay::Wake() {
 
 void DeckCurrentSelectedCatsDisplay::UpdateCurrent() {
   const std::vector<ECat>& cats = PlayerManager::Deck.SelectedCats;
-  if (arrayCat && *arrayCat != cats) ZELKAudioManager::Instance->PlaySFX("DECKINOUT");
-  arrayCat = cats;
+  if (!init) {
+    UpdateCurrentCatsArray();
+    init = true;
+  } else if (arrayCat != cats) {
+    ZELKAudioManager::Instance->PlaySFX("DECKINOUT");
+    UpdateCurrentCatsArray();
+  }
   for (size_t i = 0; i < Slots.size(); ++i) Slots[i]->Setup(cats[i]);
 }
+
+void DeckCurrentSelectedCatsDisplay::UpdateCurrentCatsArray() { arrayCat = PlayerManager::Deck.SelectedCats; }
 
 }  // namespace glimmora

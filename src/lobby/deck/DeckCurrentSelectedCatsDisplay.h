@@ -9,10 +9,13 @@ namespace glimmora {
 // The portrait of one cat of the deck.
 class DeckCurrentCatSlotController : public Component {
  public:
+  // The back is the frame of the cat's element.
   Ref<ui::Image> Icon, Back;
   Ref<ui::Label> Level;
 
   void Setup(ECat cat);
+  // No sprite leaves the icon out.
+  void SetSprite(Sprite sprite);
 };
 
 // The bar of the deck's four cats.
@@ -23,9 +26,11 @@ class DeckCurrentSelectedCatsDisplay : public Component {
  private:
   void Wake() override;
   void UpdateCurrent();
+  void UpdateCurrentCatsArray();
 
-  // As last shown; none before the first time.
-  std::optional<std::vector<ECat>> arrayCat;
+  // Whether it has shown the deck yet, and what it showed last.
+  bool init = false;
+  std::vector<ECat> arrayCat;
 };
 
 }  // namespace glimmora
