@@ -241,6 +241,39 @@ TEST_F(Deck, AnExchangeOfItemsRedrawsTheInfoPopupBelowThePicker) {
   EXPECT_EQ(DeckSounds(), 1);
 }
 
+TEST_F(Deck, ThePickerOffersTheNextSlotForSaleAndLocksTheOneAfterIt) {
+  std::vector<std::string> marks;
+  for (int i = 0; i < 4; ++i) {
+    for (const char* mark : {"Level", "Plus", "Padlock"}) marks.push_back(Format("Place{0}/{1}", i, mark));
+  }
+  // Each fills a slot that has just been opened.
+  const struct {
+    std::optional<EEquipment> Added;
+    std::string Marks;
+  } cases[] = {{{}, "Place0/Level Place1/Level Place2/Plus Place3/Padlock"},
+               {Arrow, "Place0/Level Place1/Level Place2/Level Place3/Plus"},
+               {Flame, "Place0/Level Place1/Level Place2/Level Place3/Level"}};
+  OpenEquipment({Gun, Battery});
+  TapSlot("Dice");
+
+  for (const auto& row : cases) {
+    if (row.Added) {
+      PlayerManager::Deck.ExpandEquipmentSlot();
+      StatusOf(*row.Added).Known = true;
+      PlayerManager::Deck.Equip(*row.Added);
+    }
+    const int open = PlayerManager::Deck.AvailableEquipmentSlotCount;
+    SCOPED_TRACE(open);
+    TapAndAwait("Dice/Use", "EQUIPCHANGE");
+    EXPECT_EQ(Shown("EQUIPCHANGE", marks), row.Marks);
+    if (open < 4) {
+      EXPECT_EQ(game.TextOf(Format("EQUIPCHANGE/Place{0}/Price", open)),
+                std::to_string(DataManager::Price().EquipmentSlot.GetPrice(open)->Amount));
+    }
+    TapAndAwait("EQUIPCHANGE/Close", "");
+  }
+}
+
 TEST_F(Deck, ThePickerIgnoresAnOpenSlotThatIsStillEmpty) {
   OpenEquipment({Gun, Battery});
   Choose("Dice", "Use", "EQUIPCHANGE");

@@ -1,6 +1,7 @@
 #include "lobby/deck/DeckCurrentEquippedDisplay.h"
 
 #include "framework/audio/ZELKAudioManager.h"
+#include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "lobby/deck/Collectible.h"
@@ -9,39 +10,23 @@
 
 namespace glimmora {
 
-void DeckCurrentEquipmentSlotViewer::Show(int position) {
-  const int available = PlayerManager::Deck.AvailableEquipmentSlotCount;
-  if (position > available) return SetAsLocked();
-  if (position == available) return SetAsPlus(DataManager::Price().EquipmentSlot.GetPrice(position).value().Amount);
-  const std::optional<EEquipment> equipped = PlayerManager::Deck.GetEquipped(position);
-  equipped ? SetAsOccupiedSlot(*equipped) : SetAsEmptySlot();
+void DeckCurrentEquipmentSlotViewer::UpdateIcon(Sprite sprite) {
+  Icon->SetEnabled(static_cast<bool>(sprite));
+  if (sprite) Icon->Sprite = sprite;
 }
 
-void DeckCurrentEquipmentSlotViewer::SetAsOccupiedSlot(EEquipment equipment) {
-  SetAsEmptySlot();
-  const Collectible item = Collectible::Of(equipment);
-  Icon->SetEnabled(true);
-  Icon->Sprite = item.Picture;
-  Back->Sprite = item.Back;
-  LevelPlate->SetActive(true);
-  Level->Text = item.LevelText();
+void DeckCurrentEquipmentSlotViewer::UpdateLevel(const std::string& text) {
+  LevelPlate->SetActive(!text.empty());
+  if (!text.empty()) Level->Text = text;
 }
 
-void DeckCurrentEquipmentSlotViewer::SetAsEmptySlot() {
-  Icon->SetEnabled(false);
-  Back->Sprite = DataManager::Equipment().UnknownBackSprite;
-  for (Node part : {LevelPlate, PadLock, Plus}) part->SetActive(false);
-}
+void DeckCurrentEquipmentSlotViewer::UpdateBack(Sprite sprite) { Back->Sprite = sprite; }
 
-void DeckCurrentEquipmentSlotViewer::SetAsPlus(int price) {
-  SetAsEmptySlot();
-  Plus->SetActive(true);
-  Price->Text = std::to_string(price);
-}
-
-void DeckCurrentEquipmentSlotViewer::SetAsLocked() {
-  SetAsEmptySlot();
-  PadLock->SetActive(true);
+void DeckCurrentEquipmentSlotViewer::SetState(bool showPadLock, bool showPlus, const std::string& price) {
+  const bool plus = !showPadLock && showPlus;
+  PadLock->SetActive(showPadLock);
+  Plus->SetActive(plus);
+  if (plus) Price->Text = price;
 }
 
 void DeckCurrentEquipmentSlotController::Wake() {
@@ -49,11 +34,39 @@ void DeckCurrentEquipmentSlotController::Wake() {
 }
 
 void DeckCurrentEquipmentSlotController::OnClick() {
-  if (const auto equipped = PlayerManager::Deck.GetEquipped(Position)) {
-    OnClickEquippedEquipmentSlot(*equipped);
-  } else if (Position == PlayerManager::Deck.AvailableEquipmentSlotCount) {
-    OnClickAddEquipmentSlot();
-  }
+  if (OnClickSlot) OnClickSlot();
+}
+
+void DeckCurrentEquipmentSlotController::SetAsOccupiedSlot(EEquipment equipment, Sprite icon, int level) {
+  CurrentEquipment = equipment;
+  OnClickSlot = [this] { OnClickEquipment(); };
+  Viewer->UpdateIcon(icon);
+  Viewer->UpdateLevel(GlimmoraExtensions::ToLevelString(level));
+  Viewer->UpdateBack(DataManager::Equipment().GetBackSprite(PlayerManager::Equipment.IsKnown(equipment), level));
+  Viewer->SetState(false, false, "");
+}
+
+void DeckCurrentEquipmentSlotController::SetAsEmptySlot() {
+  ShowEmpty();
+  Viewer->SetState(false, false, "");
+}
+
+void DeckCurrentEquipmentSlotController::SetAsPlus(int price) {
+  ShowEmpty();
+  OnClickSlot = [this] { OnClickPlus(); };
+  Viewer->SetState(false, true, std::to_string(price));
+}
+
+void DeckCurrentEquipmentSlotController::SetAsLocked() {
+  ShowEmpty();
+  Viewer->SetState(true, false, "");
+}
+
+void DeckCurrentEquipmentSlotController::ShowEmpty() {
+  OnClickSlot = nullptr;
+  Viewer->UpdateIcon({});
+  Viewer->UpdateLevel("");
+  Viewer->UpdateBack(DataManager::Equipment().UnknownBackSprite);
 }
 
 void DeckCurrentEquippedDisplay::Wake() {
@@ -62,11 +75,29 @@ void DeckCurrentEquippedDisplay::Wake() {
 }
 
 void DeckCurrentEquippedDisplay::UpdateSlots() {
-  const std::vector<EEquipment>& equipped = PlayerManager::Deck.EquippedEquipments;
-  if (listEquipped && !std::ranges::is_permutation(*listEquipped, equipped))
+  const DeckPlayData& deck = PlayerManager::Deck;
+  // A change of order alone is no change.
+  if (init && !std::ranges::is_permutation(listEquipped, deck.EquippedEquipments))
     ZELKAudioManager::Instance->PlaySFX("DECKINOUT");
-  listEquipped = equipped;
-  for (Ref<DeckCurrentEquipmentSlotController> slot : Slots) slot->Viewer->Show(slot->Position);
+  UpdateListToCurrent();
+  init = true;
+
+  const int available = deck.AvailableEquipmentSlotCount;
+  for (int i = 0; i < std::ssize(Slots); ++i) {
+    DeckCurrentEquipmentSlotController& slot = *Slots[i];
+    if (i == available) {
+      slot.SetAsPlus(DataManager::Price().EquipmentSlot.GetPrice(i).value().Amount);
+    } else if (i > available) {
+      slot.SetAsLocked();
+    } else if (const std::optional<EEquipment> equipped = deck.GetEquipped(i)) {
+      const Collectible item = Collectible::Of(*equipped);
+      slot.SetAsOccupiedSlot(*equipped, item.Picture, item.Status.Level);
+    } else {
+      slot.SetAsEmptySlot();
+    }
+  }
 }
+
+void DeckCurrentEquippedDisplay::UpdateListToCurrent() { listEquipped = PlayerManager::Deck.EquippedEquipments; }
 
 }  // namespace glimmora

@@ -7,35 +7,47 @@
 
 namespace glimmora {
 
-// One of the deck's equipment slots: occupied, empty, the next one for sale, or locked.
+// The looks of one of the deck's equipment slots.
 class DeckCurrentEquipmentSlotViewer : public Component {
  public:
   Ref<ui::Image> Icon, Back;
   Ref<ui::Label> Level, Price;
+  // The level stands on the plate, which is hidden with no level.
   Node LevelPlate, PadLock, Plus;
 
-  void Show(int position);
-
- private:
-  void SetAsOccupiedSlot(EEquipment equipment);
-  void SetAsEmptySlot();
-  void SetAsPlus(int price);
-  void SetAsLocked();
+  // No sprite leaves the icon out.
+  void UpdateIcon(Sprite sprite);
+  void UpdateLevel(const std::string& text);
+  void UpdateBack(Sprite sprite);
+  // The padlock hides the "+".
+  void SetState(bool showPadLock, bool showPlus, const std::string& price);
 };
 
+// One of the deck's equipment slots: occupied, empty, the next one for sale, or locked.
 class DeckCurrentEquipmentSlotController : public Component {
  public:
   static inline GlimmoraEvent::EquipmentEvent OnClickEquippedEquipmentSlot;
   static inline Event<> OnClickAddEquipmentSlot;
 
-  // From the left, from 0.
-  int Position = 0;
+  // What a tap does in the state last shown; none for nothing.
+  std::function<void()> OnClickSlot = [] {};
   Ref<ui::Button> Button;
   Ref<DeckCurrentEquipmentSlotViewer> Viewer;
+  // The item shown, while the slot is occupied.
+  EEquipment CurrentEquipment{};
+
+  void SetAsOccupiedSlot(EEquipment equipment, Sprite icon, int level);
+  void SetAsEmptySlot();
+  void SetAsPlus(int price);
+  void SetAsLocked();
 
  private:
   void Wake() override;
   void OnClick();
+  void OnClickPlus() { OnClickAddEquipmentSlot(); }
+  void OnClickEquipment() { OnClickEquippedEquipmentSlot(CurrentEquipment); }
+  // An empty card, with no tap.
+  void ShowEmpty();
 };
 
 // The bar of the equipment slots.
@@ -46,9 +58,11 @@ class DeckCurrentEquippedDisplay : public Component {
  private:
   void Wake() override;
   void UpdateSlots();
+  void UpdateListToCurrent();
 
-  // As last shown; none before the first time.
-  std::optional<std::vector<EEquipment>> listEquipped;
+  // Whether it has shown the list yet, and what it showed last.
+  bool init = false;
+  std::vector<EEquipment> listEquipped;
 };
 
 }  // namespace glimmora

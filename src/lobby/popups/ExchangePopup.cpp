@@ -1,71 +1,107 @@
 #include "lobby/popups/ExchangePopup.h"
 
 #include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "lobby/deck/Collectible.h"
-#include "lobby/deck/DeckCurrentEquippedDisplay.h"
 #include "lobby/deck/DeckCurrentSelectedCatsDisplay.h"
 #include "rewards/shop/BuyEquipmentSlotPopup.h"
 
 namespace glimmora {
 
-void ExchangePopup::OnPopupInEnd() {
+void ExchangePopup::BindButtons(std::function<void(int)> onClickPlace) {
   for (int i = 0; i < std::ssize(ExchangeButtons); ++i) {
-    WhileShown(ExchangeButtons[i]->OnClick, [this, i] { OnClickPlace(i); });
+    WhileShown(ExchangeButtons[i]->OnClick, [onClickPlace, i] { onClickPlace(i); });
   }
   WhileShown(CloseButton->OnClick, &ExchangePopup::Close);
 }
 
-void ExchangePopup::Offer(Sprite incoming) {
-  Ready->Sprite = incoming;
-  Ready->SetActive(true);
-  UpdatePlaces();
+void ExchangePopup::Offer(ui::Image& ready, Sprite incoming) {
+  ready.Sprite = incoming;
+  ready.SetActive(true);
 }
 
-void ExchangePopup::SaveAndClose() {
+void ExchangePopup::SaveAndClose(ui::Image& ready, const std::function<void()>& update) {
   PlayerManager::Save();
-  Ready->SetActive(false);
-  UpdatePlaces();
+  ready.SetActive(false);
+  update();
   Close();
 }
 
-void CatExchangePopup::Setup() { Offer(Collectible::Of(BlackBoard::CatToExchange).Picture); }
+void CatExchangePopup::Setup() {
+  Offer(*ReadyCat, Collectible::Of(BlackBoard::CatToExchange).Picture);
+  UpdateCats();
+}
 
-void CatExchangePopup::UpdatePlaces() {
+void CatExchangePopup::OnPopupInEnd() {
+  BindButtons([this](int index) { OnClickCat(index); });
+}
+
+void CatExchangePopup::UpdateCats() {
   for (size_t i = 0; i < SelectedCats.size(); ++i) SelectedCats[i]->Setup(PlayerManager::Deck.SelectedCats[i]);
 }
 
-void CatExchangePopup::OnClickPlace(int index) {
+void CatExchangePopup::OnClickCat(int index) {
   PlayerManager::Deck.ExchangeCat(BlackBoard::CatToExchange, PlayerManager::Deck.SelectedCats[index]);
-  SaveAndClose();
+  SaveAndClose(*ReadyCat, [this] { UpdateCats(); });
 }
 
-void EquipmentExchangePopup::Setup() { Offer(Collectible::Of(BlackBoard::EquipmentToExchange).Picture); }
+void EquipmentExchangePopup::Setup() {
+  Offer(*ReadyEquipment, Collectible::Of(BlackBoard::EquipmentToExchange).Picture);
+  UpdateEquipment();
+}
 
 void EquipmentExchangePopup::OnPopupInEnd() {
-  ExchangePopup::OnPopupInEnd();
-  WhileShown(BuyEquipmentSlotPopup::OnSpendRuby, &EquipmentExchangePopup::UpdatePlaces);
+  BindButtons([this](int index) { OnClickSlot(index); });
+  WhileShown(BuyEquipmentSlotPopup::OnSpendRuby, &EquipmentExchangePopup::UpdateEquipment);
   WhileShown(BuyEquipmentSlotPopup::OnFinishClosePopup, &EquipmentExchangePopup::CheckNewEquipmentSlot);
 }
 
-void EquipmentExchangePopup::UpdatePlaces() {
-  for (int i = 0; i < std::ssize(EquippedEquipment); ++i) EquippedEquipment[i]->Show(i);
+void EquipmentExchangePopup::UpdateEquipment() {
+  for (Node mark : Plus) mark->SetActive(false);
+  Padlock->SetActive(false);
+  for (int i = 0; i < std::ssize(EquippedEquipment); ++i) {
+    const std::optional<EEquipment> equipped = PlayerManager::Deck.GetEquipped(i);
+    EquippedEquipment[i]->SetEnabled(equipped.has_value());
+    EquippedEquipmentLevel[i]->Object().Parent()->SetActive(equipped.has_value());
+    if (equipped) {
+      const Collectible item = Collectible::Of(*equipped);
+      EquippedEquipment[i]->Sprite = item.Picture;
+      EquippedEquipmentSlotFrame[i]->Sprite = item.Back;
+      EquippedEquipmentLevel[i]->Text = item.LevelText();
+    } else {
+      EquippedEquipmentSlotFrame[i]->Sprite = DataManager::Equipment().UnknownBackSprite;
+    }
+  }
+  // Only the first slot that is not open is for sale; the one after it is locked.
+  const int available = PlayerManager::Deck.AvailableEquipmentSlotCount;
+  if (available == 3) {
+    OfferSlot(3, 1);
+  } else if (available == 2) {
+    OfferSlot(2, 0);
+    Padlock->SetActive(true);
+  }
+}
+
+void EquipmentExchangePopup::OfferSlot(int slot, int mark) {
+  Plus[mark]->SetActive(true);
+  Price[mark]->Text = std::to_string(DataManager::Price().EquipmentSlot.GetPrice(slot).value().Amount);
 }
 
 // A slot that has just been bought is open but still empty, and does nothing.
-void EquipmentExchangePopup::OnClickPlace(int index) {
+void EquipmentExchangePopup::OnClickSlot(int index) {
   if (index >= PlayerManager::Deck.AvailableEquipmentSlotCount) {
     UIEvent::OpenPopup("ADDEQSLOT");
   } else if (const auto equipped = PlayerManager::Deck.GetEquipped(index)) {
     PlayerManager::Deck.ExchangeEquipment(BlackBoard::EquipmentToExchange, *equipped);
-    SaveAndClose();
+    SaveAndClose(*ReadyEquipment, [this] { UpdateEquipment(); });
   }
 }
 
 void EquipmentExchangePopup::CheckNewEquipmentSlot() {
   if (!PlayerManager::Deck.HasAvailableSlot()) return;
   PlayerManager::Deck.Equip(BlackBoard::EquipmentToExchange);
-  SaveAndClose();
+  SaveAndClose(*ReadyEquipment, [this] { UpdateEquipment(); });
 }
 
 }  // namespace glimmora

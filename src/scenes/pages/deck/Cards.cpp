@@ -48,19 +48,31 @@ Widget<DeckCurrentCatSlotController> CatPlace(Node row, int index) {
   return place;
 }
 
-Widget<DeckCurrentEquipmentSlotViewer> EquipmentPlace(Node row, int index) {
+EquipmentCard EquipmentPlace(Node row, int index) {
   const Card card = Place(row, CardKind::Equipment, index);
+  return {card.Back, card.Portrait, LevelCaption(card.Back)};
+}
+
+Node PadlockMark(Node place) { return Picture(place, "icons/padlock").Named("Padlock").Size(130); }
+
+PlusMark AddPlusMark(Node place) {
+  const auto plus = Group(place, "Plus");
+  Picture(plus, "icons/plus").Size(120).At(0, 36);
+  Picture(plus, "currency/ruby").Size(68).At(-56, -68);
+  return {plus, Text(plus).Named("Price").Size(120, 70).At(40, -68)};
+}
+
+Widget<DeckCurrentEquipmentSlotViewer> EquipmentSlotPlace(Node row, int index) {
+  const EquipmentCard card = EquipmentPlace(row, index);
   const auto place = card.Back.With<DeckCurrentEquipmentSlotViewer>();
   place->Back = card.Back;
-  place->Icon = card.Portrait;
-  place->Level = LevelCaption(place);
+  place->Icon = card.Icon;
+  place->Level = card.Level;
   place->LevelPlate = place->Level->Object().Parent();
-  place->PadLock = Picture(place, "icons/padlock").Named("Padlock").Size(130);
-
-  place->Plus = Group(place, "Plus");
-  Picture(place->Plus, "icons/plus").Size(120).At(0, 36);
-  Picture(place->Plus, "currency/ruby").Size(68).At(-56, -68);
-  place->Price = Text(place->Plus).Named("Price").Size(120, 70).At(40, -68);
+  place->PadLock = PadlockMark(place);
+  const PlusMark plus = AddPlusMark(place);
+  place->Plus = plus.Plus;
+  place->Price = plus.Price;
   return place;
 }
 

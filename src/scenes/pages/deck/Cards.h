@@ -29,6 +29,22 @@ CopiesBar BuildCopiesBar(Node parent, Vec2 size);
 // The places of the deck, for the deck bar and the pickers. Each is named "Place" and its index.
 inline constexpr int PlaceCount = 4;
 Widget<DeckCurrentCatSlotController> CatPlace(Node row, int index);
-Widget<DeckCurrentEquipmentSlotViewer> EquipmentPlace(Node row, int index);
+
+// An item's place, with its level on a plate of its own.
+struct EquipmentCard {
+  Widget<ui::Image> Back, Icon;
+  Widget<ui::Label> Level;
+};
+EquipmentCard EquipmentPlace(Node row, int index);
+// Over a place that is locked.
+Node PadlockMark(Node place);
+// Over a place that is for sale, with its price.
+struct PlusMark {
+  Node Plus;
+  Widget<ui::Label> Price;
+};
+PlusMark AddPlusMark(Node place);
+// A place of the deck bar, which can show either mark.
+Widget<DeckCurrentEquipmentSlotViewer> EquipmentSlotPlace(Node row, int index);
 
 }  // namespace glimmora

@@ -55,9 +55,8 @@ Node EquipmentBar(Node panel) {
   const auto bar = Group(panel, "EquipmentBar").Stretch();
   const auto display = DeckBar(bar, "Places", "DECK_EQUIPMENT_CAPTION").With<DeckCurrentEquippedDisplay>();
   for (int i = 0; i < PlaceCount; ++i) {
-    const auto viewer = EquipmentPlace(display, i);
+    const auto viewer = EquipmentSlotPlace(display, i);
     const auto slot = viewer.With<DeckCurrentEquipmentSlotController>();
-    slot->Position = i;
     slot->Button = Tappable(slot);
     slot->Viewer = viewer;
     display->Slots.push_back(slot);
