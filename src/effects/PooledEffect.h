@@ -4,6 +4,14 @@
 
 namespace glimmora {
 
+// Switched off, an effect is idle in its pool. One that was only hidden with its parent would come back with it,
+// while it is in the pool, so it is switched off itself as well.
+template <class T>
+void ReturnToPool(T& effect, ReusableObject<T>& pool) {
+  effect.SetActive(false);
+  pool.Push(&effect);
+}
+
 // An effect that is idle in its class's pool whenever it is switched off. `T` is that class.
 template <class T, class Base = Component>
 class PooledEffect : public Base {
@@ -11,11 +19,7 @@ class PooledEffect : public Base {
   static inline ReusableObject<T> Pool;
 
  private:
-  void OnDisable() override {
-    // One that was only hidden with its parent would come back with it, while it is in the pool.
-    this->SetActive(false);
-    Pool.Push(static_cast<T*>(this));
-  }
+  void OnDisable() override { ReturnToPool(static_cast<T&>(*this), Pool); }
 };
 
 }  // namespace glimmora

@@ -156,12 +156,12 @@ TEST_F(Board, SpecialPiecesBlastOnceEachInTheOrderTheyWereReached) {
   game.SetBoard({"|WW-|W|", "WFFFFWW", "WWWWWWW", "WWWWWWW"});
   // Long enough to leave a special piece, but its last one keeps its own kind.
   game.Link({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 3}, {3, 3}});
-  EXPECT_EQ(game.The<TextEffectLinkAttack>().Weight.Text->Text,
+  EXPECT_EQ(game.The<TextEffectLinkAttack>().Weight->Text,
             Format("x{0:0.0}", DataManager::Balance().GetLinkCountWeight(6)));
   game.AwaitInput();
 
   EXPECT_THAT(columnAndCombo, ElementsAre(std::pair(4, 2), std::pair(3, 3), std::pair(0, 4), std::pair(6, 5)));
-  EXPECT_EQ(game.The<TextEffectCombo>().Weight.Text->Text, "x1.4");
+  EXPECT_EQ(game.The<TextEffectCombo>().Weight->Text, "x1.4");
 }
 
 TEST_F(Board, ATurnNeverOpensWithoutAMove) {

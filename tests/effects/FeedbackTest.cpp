@@ -64,10 +64,10 @@ TEST(DamageNumbers, TellOwnElementAndCriticalHitsApart) {
 
   const auto numbers = DamageNumbers(game);
   ASSERT_EQ(numbers.size(), 2u);
-  EXPECT_EQ(numbers[0]->Text->Text, "12.3K");
-  EXPECT_EQ(numbers[0]->Text->Color.WithAlpha(1), Color::Grey);
-  EXPECT_NE(numbers[1]->Text->Color.WithAlpha(1), Color::Grey);
-  EXPECT_EQ(numbers[1]->Text->Object().LocalScale.x, 1.5f * numbers[0]->Text->Object().LocalScale.x);
+  EXPECT_EQ(numbers[0]->Damage->Text, "12.3K");
+  EXPECT_EQ(numbers[0]->Damage->Color.WithAlpha(1), Color::Grey);
+  EXPECT_NE(numbers[1]->Damage->Color.WithAlpha(1), Color::Grey);
+  EXPECT_EQ(numbers[1]->Damage->Object().LocalScale.x, 1.5f * numbers[0]->Damage->Object().LocalScale.x);
   EXPECT_TRUE(game.IsShown("BATTLE_CRITICAL"));
   EXPECT_EQ(game.Audio.Count("battle/critical"), 1);
 }

@@ -23,8 +23,8 @@ void FlameEquipment::Fire() {
   }
 }
 
-void FlameEffectObject::Setup(float damageRatio) {
-  ratio = damageRatio;
+void FlameEffectObject::Setup(float ratio) {
+  Ratio = ratio;
   SetActive(true);
   Flame->Play();
   Coll->SetEnabled(true);
@@ -33,7 +33,7 @@ void FlameEffectObject::Setup(float damageRatio) {
 void FlameEffectObject::OnTriggerEnter(Collider& other) {
   auto* enemy = other.Object().Get<EnemyBase>();
   if (!enemy) return;
-  enemy->RatioDamage(EType::None, ratio);
+  enemy->RatioDamage(EType::None, Ratio);
   Coll->SetEnabled(false);
 }
 

@@ -22,15 +22,14 @@ class FlameEffectObject : public PooledEffect<FlameEffectObject> {
  public:
   Ref<ParticleSystem> Flame;
   Ref<Collider> Coll;
-
   // A share of the enemy's maximum hit points.
-  void Setup(float damageRatio);
+  float Ratio = 0;
+
+  void Setup(float ratio);
 
  private:
   void OnTriggerEnter(Collider& other) override;
   void Update() override;
-
-  float ratio = 0;
 };
 
 }  // namespace glimmora

@@ -9,9 +9,8 @@ namespace glimmora {
 void PoisonEquipment::Wake() { EnemyBase::OnAliveAfterDamage.Add(this, &PoisonEquipment::Debuff); }
 
 void PoisonEquipment::Debuff(EnemyBase& enemy) {
-  constexpr int SustainTurn = 1;
   if (!Equipped || !RandomExtensions::Hit(EquipmentValue())) return;
-  enemy.SetDebuff(SustainTurn);
+  enemy.SetDebuff(sustainTurn);
   BattleManager::Instance->ShowEffect(SplashTemplate, enemy.Center(), 1);
   Announce();
 }

@@ -14,6 +14,9 @@ class PoisonEquipment : public EquipmentBase {
  private:
   void Wake() override;
   void Debuff(EnemyBase& enemy);
+
+  // Of each debuff.
+  static constexpr int sustainTurn = 1;
 };
 
 }  // namespace glimmora

@@ -4,7 +4,20 @@
 
 namespace glimmora {
 
-void Banner::Wake() { BattleManager::OnResetBattle.Add(this, &Banner::Clear); }
+void Banner::Wake() {
+  ATKLayoutRect = ATK->Object();
+  BattleManager::OnResetBattle.Add(this, &Banner::Clear);
+}
+
+void TextEffectCombo::Wake() {
+  COMBOLayoutRect = Combo->Object();
+  Banner::Wake();
+}
+
+void TextEffectLinkAttack::Wake() {
+  LINKLayoutRect = Link->Object();
+  Banner::Wake();
+}
 
 void Banner::Start() {
   if (state == TextEffectState::Hidden) Clear();
@@ -18,11 +31,11 @@ void Banner::Clear() {
 }
 
 void Banner::Show(int count, const std::string& weight) {
-  Counter.Text->Text = Counter.Glow->Text = std::to_string(count);
-  Weight.Text->Text = Weight.Glow->Text = weight;
+  Counter->Text = CounterGlow->Text = std::to_string(count);
+  Weight->Text = WeightGlow->Text = weight;
   const Vec2 split = TextSplitDistance.at(SplitRow(count));
-  Word.Text->Object().AnchoredPosition.x = split.x;
-  ATK.Text->Object().AnchoredPosition.x = split.y;
+  WordLayoutRect()->AnchoredPosition.x = split.x;
+  ATKLayoutRect->AnchoredPosition.x = split.y;
 
   switch (state) {
     case TextEffectState::Hidden:
@@ -43,16 +56,17 @@ void Banner::Show(int count, const std::string& weight) {
 }
 
 void Banner::SetTextAlpha(float alpha) {
-  const auto shade = [alpha](const GlowingText& text, Color top, Color bottom) {
-    text.Text->Gradient = CornerColors::Vertical(top.WithAlpha(alpha), bottom.WithAlpha(alpha));
+  const auto shade = [alpha](Ref<ui::Label> text, Color top, Color bottom) {
+    text->Gradient = CornerColors::Vertical(top.WithAlpha(alpha), bottom.WithAlpha(alpha));
   };
-  shade(Word, TopColor, BottomColor);
+  shade(Word(), TopColor, BottomColor);
   shade(Counter, OverTopColor, BottomColor);
-  for (const GlowingText& text : {ATK, Weight}) shade(text, {0.8f, 0.8f, 0.8f}, {0.9f, 0.9f, 0.9f});
+  for (Ref<ui::Label> text : {ATK, Weight}) shade(text, {0.8f, 0.8f, 0.8f}, {0.9f, 0.9f, 0.9f});
 }
 
 void Banner::SetGlowAlpha(float alpha) {
-  for (const GlowingText& text : {Counter, Word, ATK, Weight}) text.Glow->Color = Color::White.WithAlpha(alpha);
+  for (Ref<ui::Label> glow : {CounterGlow, WordGlow(), ATKGlow, WeightGlow})
+    glow->Color = Color::White.WithAlpha(alpha);
 }
 
 void Banner::RestartHold() {

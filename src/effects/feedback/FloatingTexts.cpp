@@ -16,19 +16,21 @@ void FloatingText::Launch(Flight flight, Ref<SpriteRenderer> sprite) {
 }
 
 Routine FloatingText::Float(Flight flight, Ref<SpriteRenderer> sprite) {
+  const Ref<ui::Label> label = Shown();
   const Vec3 start = Object().LocalPosition() + Vec3(flight.SideOffset, 0, 0);
-  co_await Over(Duration, [this, start, flight, sprite](float t) {
+  co_await Over(Duration, [this, start, flight, label, sprite](float t) {
     Object().SetLocalPosition(start + Vec3(0, flight.Rise * PositionCurve(t), 0));
-    Text->Color.a = 1 - t;
+    label->Color.a = 1 - t;
     if (sprite) sprite->Color = Color::White.WithAlpha(1 - t);
   });
   Hide();
 }
 
 Routine FloatingText::Pop(Flight flight) {
-  co_await Over(0.2f, [this, flight](float t) {
+  const Ref<ui::Label> label = Shown();
+  co_await Over(0.2f, [this, flight, label](float t) {
     const float scale = LerpUnclamped(flight.Scale, flight.PopScale, ScaleCurve(t));
-    Text->Object().LocalScale = {scale, scale, 1};
+    label->Object().LocalScale = {scale, scale, 1};
   });
 }
 
@@ -42,9 +44,9 @@ void PaintEffectText::Setup(Color color) {
 }
 
 void EnemyDamageText::Setup(const std::string& damageText, Color textColor, bool showShield, bool isCritical) {
-  Shield->SetEnabled(showShield && !AlwaysHideShield);
-  Text->Text = damageText;
-  Text->Color = textColor;
+  Shield->SetEnabled(showShield && !alwaysHideShield);
+  Damage->Text = damageText;
+  Damage->Color = textColor;
   const float scale = isCritical ? 1.5f : 1;
   Launch({SideOffset(), 1.5f + Random::Range(-0.4f, 0.4f), scale, 2 * scale}, Shield);
 }

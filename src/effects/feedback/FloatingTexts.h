@@ -9,8 +9,6 @@ namespace glimmora {
 // A pooled text that pops, rises and fades. Take one from its class's pool, place it, and call `Setup`.
 class FloatingText : public Component {
  public:
-  // A child of the text's object.
-  Ref<ui::Label> Text;
   AnimationCurve PositionCurve = AnimationCurve::EaseOut();
   AnimationCurve ScaleCurve{{0, 0.5f, 0, 2}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}};
   float Duration = 1.5f;
@@ -24,6 +22,8 @@ class FloatingText : public Component {
     float Scale, PopScale;
   };
 
+  // The text that pops, a child of the object.
+  virtual Ref<ui::Label> Shown() const = 0;
   // The sprite fades with the text.
   void Launch(Flight flight, Ref<SpriteRenderer> sprite = {});
 
@@ -32,17 +32,26 @@ class FloatingText : public Component {
   Routine Pop(Flight flight);
 };
 
-class CriticalText : public PooledEffect<CriticalText, FloatingText> {
+// A word that the template gives.
+class FloatingWord : public FloatingText {
+ public:
+  Ref<ui::Label> Text;
+
+ private:
+  Ref<ui::Label> Shown() const override { return Text; }
+};
+
+class CriticalText : public PooledEffect<CriticalText, FloatingWord> {
  public:
   void Setup();
 };
 
-class ArrowEffectText : public PooledEffect<ArrowEffectText, FloatingText> {
+class ArrowEffectText : public PooledEffect<ArrowEffectText, FloatingWord> {
  public:
   void Setup();
 };
 
-class PaintEffectText : public PooledEffect<PaintEffectText, FloatingText> {
+class PaintEffectText : public PooledEffect<PaintEffectText, FloatingWord> {
  public:
   Ref<SpriteRenderer> Paint;
 
@@ -52,9 +61,13 @@ class PaintEffectText : public PooledEffect<PaintEffectText, FloatingText> {
 class EnemyDamageText : public PooledEffect<EnemyDamageText, FloatingText> {
  public:
   Ref<SpriteRenderer> Shield;
-  bool AlwaysHideShield = true;
+  Ref<ui::Label> Damage;
+  bool alwaysHideShield = true;
 
   void Setup(const std::string& damageText, Color textColor, bool showShield, bool isCritical);
+
+ private:
+  Ref<ui::Label> Shown() const override { return Damage; }
 };
 
 }  // namespace glimmora

@@ -7,13 +7,13 @@
 
 namespace glimmora {
 
-void FreezeSkill::SetTierAndLevel(ETier tier, int /*level*/) { freezeTurnCount = skillData->GetCountValue(tier); }
+void FreezeSkill::SetTierAndLevel(ETier tier, int /*level*/) { FreezeTurnCount = skillData->GetCountValue(tier); }
 
 Routine FreezeSkill::InvokeSkill() {
   BattleManager::Instance->SkillEffectParent->Instantiate(EffectTemplate)->Destroy(2);
-  for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) enemy->SetFrozen(freezeTurnCount);
+  for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) enemy->SetFrozen(FreezeTurnCount);
   if (!EnemyBase::ListEnemiesOnField.empty()) ZELKAudioManager::Instance->PlaySFX(FreezeEnemySoundClip);
-  BattleManager::Instance->FreezeSpawnNewEnemies(freezeTurnCount);
+  BattleManager::Instance->FreezeSpawnNewEnemies(FreezeTurnCount);
   co_return;
 }
 

@@ -16,7 +16,7 @@ class FreezeSkill : public SkillBase {
   Routine InvokeSkill() override;
 
  private:
-  int freezeTurnCount = 0;
+  int FreezeTurnCount = 0;
 };
 
 }  // namespace glimmora

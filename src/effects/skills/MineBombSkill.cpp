@@ -31,34 +31,34 @@ void MineBombObject::Wake() {
   BattleManager::OnPlayerTurnStart.Add(this, &MineBombObject::Explode);
 }
 
-void MineBombObject::Setup(GridPoint cell, float ratio) {
+void MineBombObject::Setup(GridPoint cell, float damageRatio) {
   Object().SetPosition(FieldCellPosition(cell));
-  point = cell;
+  Point = cell;
   Occupied.push_back(cell);
-  damageRatio = ratio;
+  DamageRatio = damageRatio;
   Detector->SetEnabled(true);
 }
 
 void MineBombObject::OnTriggerEnter(Collider& other) {
-  if (auto* enemy = other.Object().Get<EnemyBase>()) target = enemy;
+  if (auto* enemy = other.Object().Get<EnemyBase>()) Target = enemy;
 }
 
 void MineBombObject::Explode() {
   // One that died on the mine, and waits only for its death to be shown, leaves the mine armed.
-  if (!target || !target->IsAlive() || exploded) return;
+  if (!Target || !Target->IsAlive() || exploded) return;
   exploded = true;
-  std::erase(Occupied, point);
+  std::erase(Occupied, Point);
   Detector->SetEnabled(false);
   Mine->SetActive(false);
   Explosion->Play();
   ZELKAudioManager::Instance->PlaySFX(ExplosionSoundClip);
-  target->RatioDamage(Type, damageRatio);
+  Target->RatioDamage(Type, DamageRatio);
   Object().Destroy(2);
 }
 
 void MineBombObject::OnDestroy() {
   // The cell of an exploded mine may hold a new one by now.
-  if (!exploded) std::erase(Occupied, point);
+  if (!exploded) std::erase(Occupied, Point);
 }
 
 }  // namespace glimmora

@@ -32,11 +32,15 @@ class MineBombObject : public Component {
   Node Mine;
   Ref<ParticleSystem> Explosion;
   Ref<Collider> Detector;
+  // The last enemy that stepped on it.
+  Ref<EnemyBase> Target;
   EType Type = EType::Dark;
+  // A share of the target's maximum hit points.
+  float DamageRatio = 0;
   AudioClip ExplosionSoundClip;
 
-  // Takes the cell and arms the mine. The damage is a share of the target's maximum hit points.
-  void Setup(GridPoint cell, float ratio);
+  // Takes the cell and arms the mine.
+  void Setup(GridPoint cell, float damageRatio);
 
  private:
   void Wake() override;
@@ -44,10 +48,8 @@ class MineBombObject : public Component {
   void OnDestroy() override;
   void Explode();
 
-  Ref<EnemyBase> target;
-  float damageRatio = 0;
   bool exploded = false;
-  GridPoint point{0};
+  GridPoint Point{0};
 };
 
 }  // namespace glimmora

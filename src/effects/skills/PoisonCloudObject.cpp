@@ -12,7 +12,7 @@ void PoisonCloudObject::Wake() {
   BattleManager::OnFinishBattle.Add(this, &PoisonCloudObject::ResetCloud);
 }
 
-void PoisonCloudObject::Setup(int turnCount, int poisonTurnCount, int64_t damage) {
+void PoisonCloudObject::Setup(int turnCount, int damageSustainTurnCount, int64_t damage) {
   SetActive(true);
   dispersing.Stop();
   Coll->SetEnabled(true);
@@ -20,15 +20,15 @@ void PoisonCloudObject::Setup(int turnCount, int poisonTurnCount, int64_t damage
   CloudExplosion->Play();
   ZELKAudioManager::Instance->PlaySFX(ExplosionSoundClip);
 
-  damageSustainTurnCount = poisonTurnCount;
-  poisonDamage = damage;
+  DamageSustainTurnCount = damageSustainTurnCount;
+  PoisonDamage = damage;
   restTurn += turnCount;
 
   poisonedByThisCast.clear();
   for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) {
     if (!ListExtensions::Contains(enemy->Points(), GridPoint(enemy->Point().x, Row))) continue;
     Poison(*enemy);
-    enemy->DamagedByPoison(poisonDamage);
+    enemy->DamagedByPoison(PoisonDamage);
   }
 }
 
@@ -39,7 +39,7 @@ void PoisonCloudObject::OnTriggerEnter(Collider& other) {
 void PoisonCloudObject::Poison(EnemyBase& enemy) {
   if (ListExtensions::Contains(poisonedByThisCast, Ref(enemy))) return;
   poisonedByThisCast.push_back(enemy);
-  enemy.SetPoisoned(damageSustainTurnCount, poisonDamage);
+  enemy.SetPoisoned(DamageSustainTurnCount, PoisonDamage);
 }
 
 void PoisonCloudObject::SubtractRestTurn() {

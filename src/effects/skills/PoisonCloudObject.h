@@ -18,9 +18,12 @@ class PoisonCloudObject : public Component {
   Ref<ParticleSystem> CloudExplosion, CloudSmoke;
   AudioClip ExplosionSoundClip;
   Ref<Collider> Coll;
+  // What each poisoned enemy is given: turns of poison, and the damage of each.
+  int DamageSustainTurnCount = 0;
+  int64_t PoisonDamage = 0;
 
   // Adds `turnCount` enemy turns to those that the cloud still has, and replaces its damage.
-  void Setup(int turnCount, int poisonTurnCount, int64_t damage);
+  void Setup(int turnCount, int damageSustainTurnCount, int64_t damage);
 
  private:
   void Wake() override;
@@ -34,8 +37,6 @@ class PoisonCloudObject : public Component {
   void ResetCloud();
 
   int restTurn = 0;
-  int damageSustainTurnCount = 0;
-  int64_t poisonDamage = 0;
   std::vector<Ref<EnemyBase>> poisonedByThisCast;
   RoutineHandle dispersing;
 };

@@ -12,9 +12,9 @@
 namespace glimmora {
 
 void SkillButton::Wake() {
-  frameTweener = ButtonFrame->Object().Get<ZELKTweener>();
+  FrameTweener = ButtonFrame->Object().Get<ZELKTweener>();
   Button->OnClick.Add(this, &SkillButton::OnClickButton);
-  frameTweener->OnTweenForwardArrivedAtOne.Add(this, &SkillButton::InvokeSkill);
+  FrameTweener->OnTweenForwardArrivedAtOne.Add(this, &SkillButton::InvokeSkill);
   BattleManager::OnPlayerTurnStart.Add(this, &SkillButton::DecreaseUnusableTurn);
   BattleManager::OnResetBattle.Add(this, &SkillButton::StopCasting);
 }
@@ -81,11 +81,11 @@ void SkillButton::OnClickButton() {
   OnResetSkillPoint();
 }
 
-void SkillButton::Cast() { frameTweener->TweenRestart(); }
+void SkillButton::Cast() { FrameTweener->TweenRestart(); }
 
 void SkillButton::StopCasting() {
   StopAllRoutines();
-  frameTweener->TweenToStart(false);
+  FrameTweener->TweenToStart(false);
 }
 
 void SkillButton::InvokeSkill() { StartRoutine(RunSkill()); }
@@ -93,7 +93,7 @@ void SkillButton::InvokeSkill() { StartRoutine(RunSkill()); }
 Routine SkillButton::RunSkill() {
   co_await SkillBaseObject->InvokeSkill();
   SkillQueueController::Instance->EndSkillCalculation();
-  frameTweener->TweenReverse();
+  FrameTweener->TweenReverse();
 }
 
 void SkillButton::SetUnusable(int turnCount) {

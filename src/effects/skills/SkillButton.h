@@ -73,7 +73,7 @@ class SkillButton : public Component {
   Routine TurnGrey();
   Routine Recover();
 
-  Ref<ZELKTweener> frameTweener;
+  Ref<ZELKTweener> FrameTweener;
   int unusableTurn = 0;
   // Turning grey or recovering, never both.
   RoutineHandle brokenAnimation;

@@ -8,11 +8,11 @@ void SkillButtonCatGlowEffect::Flash() { RestartRoutine(glow, Glow()); }
 
 void SkillButtonCatGlowEffect::ResetGlow() {
   glow.Stop();
-  Overlay->Color = Color::White.WithAlpha(0);
+  rawImage->Color = Color::White.WithAlpha(0);
 }
 
 Routine SkillButtonCatGlowEffect::Glow() {
-  co_await Over(Duration, [this](float t) { Overlay->Color = Color::White.WithAlpha(Curve(t)); });
+  co_await Over(Duration, [this](float t) { rawImage->Color = Color::White.WithAlpha(Curve(t)); });
 }
 
 void SkillButtonSpinnerIndexer::FixedUpdate() {

@@ -11,7 +11,8 @@ class SkillButton;
 // A flash over the cat.
 class SkillButtonCatGlowEffect : public Component {
  public:
-  Ref<ui::Image> Overlay;
+  // The overlay.
+  Ref<ui::Image> rawImage;
   float Duration = 0;
   // The overlay's alpha.
   AnimationCurve Curve;

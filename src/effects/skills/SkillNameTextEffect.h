@@ -8,8 +8,11 @@
 namespace glimmora {
 
 // The banner that names a skill as it is cast.
-class SkillNameTextEffect : public PooledEffect<SkillNameTextEffect> {
+class SkillNameTextEffect : public Component {
  public:
+  // The idle banners.
+  static inline ReusableObject<SkillNameTextEffect> Queue;
+
   Ref<ui::Label> Text;
   Ref<ZELKLocalizer> SkillNameLabel;
   // The scale, on the way in and back.
@@ -18,6 +21,7 @@ class SkillNameTextEffect : public PooledEffect<SkillNameTextEffect> {
   void Setup(const std::string& key, Color color);
 
  private:
+  void OnDisable() override { ReturnToPool(*this, Queue); }
   Routine Show();
 };
 

@@ -18,10 +18,12 @@ float DelayBetweenGrains(int count) {
 void SkillPointPowder::Setup(EType type, Vec3 destination) {
   Main->Sprite = TypeSprites.at(type);
   SetActive(true);
-  StartRoutine(Fly(Object().LocalPosition(), Object().Parent()->WorldToLocal(destination)));
+  Destination = destination;
+  StartRoutine(Fly());
 }
 
-Routine SkillPointPowder::Fly(Vec2 start, Vec2 end) {
+Routine SkillPointPowder::Fly() {
+  const Vec2 start = Object().LocalPosition(), end = Object().Parent()->WorldToLocal(Destination);
   const float duration = Random::Range(MinDuration, MaxDuration);
   const Vec2 blend{Random::Value(), Random::Value()};
   co_await Over(duration, [&](float t) {

@@ -16,12 +16,14 @@ class SkillPointPowder : public PooledEffect<SkillPointPowder> {
   // Each grain's progress along an axis is a random blend of that axis's two curves.
   AnimationCurve XCurve_0, XCurve_1, YCurve_0, YCurve_1;
   float MinDuration = 0.7f, MaxDuration = 0.8f;
+  // The world point where it lands.
+  Vec3 Destination{0};
   std::map<EType, Sprite> TypeSprites;
 
   void Setup(EType type, Vec3 destination);
 
  private:
-  Routine Fly(Vec2 start, Vec2 end);
+  Routine Fly();
 };
 
 // Sprays the grains of one shot, and adds its skill points when they are about to arrive.

@@ -46,7 +46,7 @@ void SkillQueueController::Update() {
 void SkillQueueController::EndSkillCalculation() { IsCurrentSkillEffectCalculating = BlackBoard::IsSkillOnUse = false; }
 
 void SkillQueueController::ShowSkillName(const SkillButton& button) const {
-  auto& banner = SkillNameTextEffect::Pool.Get(SkillNameTextEffectTemplate, SkillEffectParent);
+  auto& banner = SkillNameTextEffect::Queue.Get(SkillNameTextEffectTemplate, SkillEffectParent);
   banner.Setup(DataManager::Skill().Get(button.SkillBaseObject->Skill).SkillNameKey,
                DataManager::Type().Get(button.Type).Color);
 }

@@ -12,28 +12,32 @@ namespace {
 
 constexpr float ToastHeight = 480;
 
-// `make` adds one label to a parent.
-Banner::GlowingText Glowing(Node banner, auto make, float fontSize, Vec2 alignment, Vec2 place) {
+using GlowingText = std::pair<Ref<ui::Label>, Ref<ui::Label>>;
+
+// A text and its glow. `make` adds one label to a parent.
+GlowingText Glowing(Node banner, auto make, float fontSize, Vec2 alignment, Vec2 place) {
   const Widget<ui::Label> text = make(banner).FontSize(fontSize).Align(alignment).At(place.x, place.y);
   const Widget<ui::Label> glow = make(text).FontSize(fontSize).Align(alignment);
   glow->Material = theme::Glowing;
   return {text, glow};
 }
 
-void BuildBanner(Banner& banner, const std::string& wordKey, float x, int mostCount) {
+// Returns the banner's word, for the banner to keep under its own name.
+GlowingText BuildBanner(Banner& banner, const std::string& wordKey, float x, int mostCount) {
   const auto number = [](Node parent) { return Text(parent); };
   const auto word = [](std::string key) { return [key](Node parent) { return Label(parent, key).As<ui::Label>(); }; };
   const Node root = banner.Object();
-  banner.Counter = Glowing(root, number, 210, side::Center, {-150, 0});
-  banner.Word = Glowing(root, word(wordKey), 104, side::Left, {0, 38});
-  banner.ATK = Glowing(root, word("BATTLE_ATTACK"), 58, side::Left, {0, -52});
+  std::tie(banner.Counter, banner.CounterGlow) = Glowing(root, number, 210, side::Center, {-150, 0});
+  const GlowingText own = Glowing(root, word(wordKey), 104, side::Left, {0, 38});
+  std::tie(banner.ATK, banner.ATKGlow) = Glowing(root, word("BATTLE_ATTACK"), 58, side::Left, {0, -52});
   // It follows its caption.
-  banner.Weight = Glowing(banner.ATK.Text->Object(), number, 68, side::Left, {135, 0});
+  std::tie(banner.Weight, banner.WeightGlow) = Glowing(banner.ATK->Object(), number, 68, side::Left, {135, 0});
   for (int count = 0; count <= mostCount; ++count) {
     banner.TextSplitDistance.push_back(count < 10 ? Vec2(-70, -62) : Vec2(-15, -7));
   }
   banner.CenterLocalPosition = {x, -90, 0};
   banner.StartLocalPosition = {1.9f * x, -90, 0};
+  return own;
 }
 
 Ref<StageNumberToast> BuildStageToast(Node canvas) {
@@ -71,10 +75,12 @@ Ref<ParticleSystem> BuildConfetti(Node canvas, float x, float direction) {
 }  // namespace
 
 void BuildAnnouncements(Node canvas, BattleManager& battle, PuzzleBoardManager& board) {
-  board.LinkAttackTextEffect = Group(canvas, "LinkBanner").With<TextEffectLinkAttack>();
-  BuildBanner(*board.LinkAttackTextEffect, "BATTLE_LINK", -360, 28);
-  board.ComboTextEffect = Group(canvas, "ComboBanner").With<TextEffectCombo>();
-  BuildBanner(*board.ComboTextEffect, "BATTLE_COMBO", 320, 12);
+  const auto link = Group(canvas, "LinkBanner").With<TextEffectLinkAttack>();
+  std::tie(link->Link, link->LinkGlow) = BuildBanner(*link, "BATTLE_LINK", -360, 28);
+  board.LinkAttackTextEffect = link;
+  const auto combo = Group(canvas, "ComboBanner").With<TextEffectCombo>();
+  std::tie(combo->Combo, combo->ComboGlow) = BuildBanner(*combo, "BATTLE_COMBO", 320, 12);
+  board.ComboTextEffect = combo;
 
   battle.StageNumberToast = BuildStageToast(canvas);
   battle.Confetti = {BuildConfetti(canvas, -700, 64), BuildConfetti(canvas, 700, 116)};

@@ -51,7 +51,7 @@ void BuildReadyLights(SkillButton& button) {
 
   const auto flash = Picture(frame, "effects/glow").Size(520).Additive();
   button.CatGlow = flash.With<SkillButtonCatGlowEffect>();
-  button.CatGlow->Overlay = flash;
+  button.CatGlow->rawImage = flash;
   button.CatGlow->Duration = 0.6f;
   button.CatGlow->Curve = {{0, 0, 0, 8}, {0.2f, 1}, {1, 0}};
 }

@@ -16,8 +16,8 @@ void BuildDamageText(Node root) {
   root->Name = "Damage";
   auto& text = root->Add<EnemyDamageText>();
   text.Shield = WorldSprite(root, "enemies/pip").At(-0.9f, 0);
-  text.Text = Text(root).FontSize(0.8f);
-  text.Text->Material.OutlineWidth = 0.12f;
+  text.Damage = Text(root).FontSize(0.8f);
+  text.Damage->Material.OutlineWidth = 0.12f;
 }
 
 void BuildCriticalText(Node root) {
