@@ -105,6 +105,21 @@ TEST(Cloud, PoisonsOnceThoseInItsRowAndThoseThatEnterWhileItLasts) {
   EXPECT_EQ(Lost(late), 0);
 }
 
+TEST(Cloud, PoisonsAgainOneThatIsPushedBackIntoItsRow) {
+  SkillRig game;
+  game.Enter({});
+  game.ClearField();
+  const auto enemy = game.Place({0, 4});
+  game.Cast(Cloud);
+  game.SkipTurn();
+  ASSERT_EQ(enemy->Point().y, 3);
+  const int turns = enemy->PoisonedTurns();
+  ASSERT_EQ(CountOf(Knockback, ETier::Normal), 1);
+  game.Cast(Knockback);
+  ASSERT_EQ(enemy->Point().y, 4);
+  EXPECT_EQ(enemy->PoisonedTurns(), turns + 4);
+}
+
 TEST(Cloud, ASecondCastPoisonsAgainAndLengthensIt) {
   SkillRig game;
   game.Enter({});

@@ -24,23 +24,28 @@ void PoisonCloudObject::Setup(int turnCount, int damageSustainTurnCount, int64_t
   PoisonDamage = damage;
   restTurn += turnCount;
 
-  poisonedByThisCast.clear();
+  poisonedByTheCast.clear();
+  castBeforeThisStep = true;
   for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) {
     if (!ListExtensions::Contains(enemy->Points(), GridPoint(enemy->Point().x, Row))) continue;
+    poisonedByTheCast.push_back(enemy);
     Poison(*enemy);
     enemy->DamagedByPoison(PoisonDamage);
   }
 }
 
-void PoisonCloudObject::OnTriggerEnter(Collider& other) {
-  if (auto* enemy = other.Object().Get<EnemyBase>()) Poison(*enemy);
+void PoisonCloudObject::FixedUpdate() {
+  // The step after a cast reports those that the cast found in the row, unless they touched the cloud already.
+  // From the next step on, every report is an enemy that enters.
+  if (!std::exchange(castBeforeThisStep, false)) poisonedByTheCast.clear();
 }
 
-void PoisonCloudObject::Poison(EnemyBase& enemy) {
-  if (ListExtensions::Contains(poisonedByThisCast, Ref(enemy))) return;
-  poisonedByThisCast.push_back(enemy);
-  enemy.SetPoisoned(DamageSustainTurnCount, PoisonDamage);
+void PoisonCloudObject::OnTriggerEnter(Collider& other) {
+  auto* enemy = other.Object().Get<EnemyBase>();
+  if (enemy && std::erase(poisonedByTheCast, Ref(*enemy)) == 0) Poison(*enemy);
 }
+
+void PoisonCloudObject::Poison(EnemyBase& enemy) { enemy.SetPoisoned(DamageSustainTurnCount, PoisonDamage); }
 
 void PoisonCloudObject::SubtractRestTurn() {
   if (restTurn > 0 && --restTurn == 0) dispersing = StartRoutine(Disperse());

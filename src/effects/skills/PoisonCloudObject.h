@@ -9,7 +9,7 @@ namespace glimmora {
 
 class EnemyBase;
 
-// Poisons the enemies that stand in its row when it is cast, and those that enter the row while it lasts.
+// Poisons the enemies that stand in its row when it is cast, and each that enters the row while it lasts.
 class PoisonCloudObject : public Component {
  public:
   static constexpr int Row = 4;
@@ -29,6 +29,7 @@ class PoisonCloudObject : public Component {
   void Wake() override;
   // A cloud that is switched off is over, whether by a battle's end or by the clean-up after it.
   void OnDisable() override { ResetCloud(); }
+  void FixedUpdate() override;
   void OnTriggerEnter(Collider& other) override;
 
   void Poison(EnemyBase& enemy);
@@ -37,7 +38,10 @@ class PoisonCloudObject : public Component {
   void ResetCloud();
 
   int restTurn = 0;
-  std::vector<Ref<EnemyBase>> poisonedByThisCast;
+  // Those that the cast itself has poisoned. The physics step after the cast reports them as entering, since the cast
+  // turns the trigger on over them; that report is not counted again, but an entry after it is.
+  std::vector<Ref<EnemyBase>> poisonedByTheCast;
+  bool castBeforeThisStep = false;
   RoutineHandle dispersing;
 };
 
