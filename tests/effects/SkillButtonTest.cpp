@@ -36,11 +36,16 @@ TEST(SkillButton, FillsOnceAndTakesATapOnlyWhenFullInThePlayersTurn) {
   game.Link({{0, 0}, {1, 0}});
   game.Tap(button.Object());
   EXPECT_EQ(button.SkillPoint, 1);
+  // A tap that is refused neither clicks nor sinks the button.
+  EXPECT_EQ(game.Audio.Count("ui/click"), 0);
+  EXPECT_FALSE(button.Button->Interactable);
 
   game.AwaitInput();
+  EXPECT_TRUE(button.Button->Interactable);
   game.Tap(button.Object());
   EXPECT_TRUE(BlackBoard::IsSkillOnUse);
   EXPECT_EQ(button.SkillPoint, 0);
+  EXPECT_EQ(game.Audio.Count("ui/click"), 1);
   game.Wait(2.1);
   EXPECT_EQ(button.Fill->FillAmount, 0);
   EXPECT_EQ(button.Follow->FillAmount, 0);

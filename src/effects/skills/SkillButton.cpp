@@ -49,6 +49,8 @@ void SkillButton::AddSkillPoint(float amount) {
   SkillPoint = std::min(SkillPoint + amount, 1.0f);
   if (IsFull()) OnFullSkillPoint();
   Fill->FillAmount = SkillPoint;
+  // Filled between frames, it takes the next tap.
+  RefreshTappable();
 }
 
 void SkillButton::OnResetSkillPoint() {
@@ -74,8 +76,12 @@ void SkillButton::ShowReady(bool shown) {
   Spinner->SetActive(shown);
 }
 
+bool SkillButton::AcceptsTap() const {
+  return !IsUnusable() && Approximately(SkillPoint, 1) && BlackBoard::AllowSkillButtonInput();
+}
+
 void SkillButton::OnClickButton() {
-  if (IsUnusable() || !Approximately(SkillPoint, 1) || !BlackBoard::AllowSkillButtonInput()) return;
+  if (!AcceptsTap()) return;
   OnClickSkillButton(Type);
   SkillQueueController::Instance->AddQueue(Type);
   OnResetSkillPoint();

@@ -44,6 +44,8 @@ class SkillButton : public Component {
   // A full or broken button drops the points.
   void AddSkillPoint(float amount);
   bool IsFull() const { return SkillPoint >= 1; }
+  // Whether a tap now would queue the skill: a full gauge, a button that is not broken, and the player's turn.
+  bool AcceptsTap() const;
   // Plays the frame's animation, then the skill, then tells the queue.
   void Cast();
 
@@ -54,6 +56,10 @@ class SkillButton : public Component {
  private:
   void Wake() override;
   void Update() override;
+  // After the routines, which start and end turns.
+  void LateUpdate() override { RefreshTappable(); }
+  // A tap that would be refused gives no feedback: the button neither sinks nor clicks.
+  void RefreshTappable() { Button->Interactable = AcceptsTap(); }
 
   void ResetButton();
   void OnResetSkillPoint();
