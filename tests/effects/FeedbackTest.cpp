@@ -3,8 +3,11 @@
 #include "effects/feedback/Banners.h"
 #include "effects/feedback/FloatingTexts.h"
 #include "effects/feedback/Toasts.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Effects.h"
-#include "support/BattleRig.h"
+#include "support/SkillRig.h"
 
 namespace glimmora {
 namespace {
@@ -79,6 +82,76 @@ TEST(DamageNumbers, AreReusedButNeverSharedAfterABattleIsLeft) {
     for (int i = 0; i < hits; ++i) EnemyBase::ListEnemiesOnField.front()->ValueDamage(EType::None, 1);
     EXPECT_EQ(std::ssize(DamageNumbers(game)), hits);
     game.GoHome();
+  }
+}
+
+// The floating texts that are on, each with its letters tinted magenta, which nothing else in a battle is.
+std::vector<Ref<ui::Label>> TintFloatingTexts(const Rig& rig) {
+  std::vector<Ref<ui::Label>> labels;
+  const auto tint = [&labels](auto texts, auto label) {
+    for (const auto& text : texts) {
+      if (!text->IsRunning()) continue;
+      labels.push_back((*text).*label);
+      labels.back()->Color = Color{1, 0, 1, labels.back()->Color.a};
+      labels.back()->Gradient = CornerColors::All(Color::White);
+    }
+  };
+  tint(rig.World.Root()->GetAllInChildren<EnemyDamageText>(), &EnemyDamageText::Damage);
+  tint(rig.World.Root()->GetAllInChildren<CriticalText>(), &CriticalText::Text);
+  tint(rig.World.Root()->GetAllInChildren<PaintEffectText>(), &PaintEffectText::Text);
+  return labels;
+}
+
+// Every magenta letter is drawn whole: as a quad of its own, none of whose corners lies on the edge of the view,
+// where the drawing cuts what runs off.
+void ExpectWholeLettersInView(const std::vector<Ref<ui::Label>>& labels, const std::string& moment) {
+  const Camera& camera = *Ref<Layer>(labels.front()->Object().GetInParents<Layer>())->Camera;
+  const Rect pixels = camera.PixelRect();
+  const Rect view{{pixels.Min.x + 0.5f, Screen::Size().y - pixels.Max.y + 0.5f},
+                  {pixels.Max.x - 0.5f, Screen::Size().y - pixels.Min.y - 0.5f}};
+  DrawList list;
+  DrawFrame(list);
+  int corners = 0, outside = 0;
+  for (const DrawList::Vertex& vertex : list.Vertices) {
+    const auto [r, g, b, a] = vertex.Color;
+    if (a == 0 || g != 0 || r != a || b != a) continue;
+    ++corners;
+    if (!view.Contains(vertex.Position)) ++outside;
+  }
+  ptrdiff_t letters = 0;
+  for (Ref<ui::Label> label : labels) letters += std::ssize(label->Text);
+  EXPECT_EQ(outside, 0) << moment;
+  EXPECT_EQ(corners, 4 * letters) << moment;
+}
+
+TEST(FloatingTexts, StayInViewAtTheEdgesOfEveryScreenShape) {
+  struct Shape {
+    Vec2 Size;
+    float TopInset = 0, BottomInset = 0;
+  };
+  SkillRig game;
+  game.Enter({});
+  for (const Shape shape : {Shape{{720, 1440}}, {{1080, 2400}, 110, 50}, {{1080, 1920}}, {{1536, 2048}}}) {
+    SCOPED_TRACE(shape.Size.x);
+    game.Device.Size = shape.Size;
+    game.Device.TopInset = shape.TopInset;
+    game.Device.BottomInset = shape.BottomInset;
+    game.ClearField();
+    for (GridPoint corner : {GridPoint{0, 0}, {6, 0}, {0, 7}, {6, 7}}) {
+      EnemyBase& enemy = *game.Place(corner);
+      EnemyBase::OnDamaged(enemy, 888'888'888'888, EType::Fire, EType::None, true);
+    }
+    for (GridPoint corner : {GridPoint{0, 0}, {6, 0}, {0, 3}, {6, 3}}) {
+      game.PuzzleAt(corner).ChangeByPaint(ECat::IceNormalCat);
+    }
+    game.Wait(0.12);
+    const auto labels = TintFloatingTexts(game);
+    ASSERT_EQ(labels.size(), 12u);
+    game.Step();
+    ExpectWholeLettersInView(labels, "as they pop");
+    game.Wait(1.1);
+    ExpectWholeLettersInView(labels, "as they fade");
+    game.Wait(1);
   }
 }
 

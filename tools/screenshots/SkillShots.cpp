@@ -87,6 +87,24 @@ const Scenario shots("skill_powder", [](Studio& studio) {
   ShootSeries(studio, game, "skill_powder", {0.3, 1.1, 1.5});
 });
 
+// The widest numbers and words, over the enemies and pieces at both edges.
+const Scenario edgeTexts("skill_edge_texts", [](Studio& studio) {
+  SkillRig game(studio.Options());
+  game.Enter({});
+  game.ClearField();
+  for (int y : {0, 3, 7}) {
+    for (int x : {0, ColumnCount - 1}) {
+      EnemyBase& enemy = *game.Place({x, y}, 9000, EEnemy::Soldier, EType::Wind);
+      EnemyBase::OnDamaged(enemy, 888'888'888, EType::Fire, enemy.EnemyType, true);
+    }
+  }
+  for (int x : {0, ColumnCount - 1}) game.PuzzleAt({x, 1}).ChangeByPaint(ECat::IceNormalCat);
+  // As large as they get, and risen.
+  game.Wait(0.1);
+  studio.SaveOnOtherScreens(game, "skill_edge_texts");
+  ShootSeries(studio, game, "skill_edge_texts", {0, 0.9});
+});
+
 const Scenario turnItems("skill_items", [](Studio& studio) {
   SkillRig game(studio.Options());
   EnterCrowdedField(game, {.Items = {Flame, Paint, Charger, Battery}, .Level = 10}, 1);

@@ -1,11 +1,28 @@
 #include "effects/feedback/FloatingTexts.h"
 
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 
 namespace glimmora {
 namespace {
 
+// How far the letters keep from the edge of the view, in world units.
+constexpr float EdgeMargin = 0.1f;
+
 float SideOffset() { return Random::Range(-0.5f, 0.5f); }
+
+// Where a label's letters lie in its object's space, outline included.
+Rect LettersOf(ui::Label& label) {
+  const Vec2 size = label.TextSize() + 2 * label.Material.OutlineWidth * label.FittedFontSize();
+  const Vec2 anchor = label.Object().LocalRect().At(label.Alignment);
+  return Rect::Around(anchor + (Vec2(0.5f) - label.Alignment) * size, size);
+}
+
+// How far a span must move to lie within another, or to be centred on it if it is the longer.
+float ShiftInto(float min, float max, float low, float high) {
+  if (max - min > high - low) return (low + high - min - max) / 2;
+  return std::max(low - min, 0.0f) + std::min(high - max, 0.0f);
+}
 
 }  // namespace
 
@@ -13,6 +30,24 @@ void FloatingText::Launch(Flight flight, Ref<SpriteRenderer> sprite) {
   SetActive(true);
   StartRoutine(Pop(flight));
   StartRoutine(Float(flight, sprite));
+  // One that is launched after the late hooks is drawn before its next one.
+  KeepInView();
+}
+
+void FloatingText::KeepInView() {
+  const Ref<Layer> layer = Object().GetInParents<Layer>();
+  if (!layer || !layer->Camera) return;
+  const Camera& camera = *layer->Camera;
+  const Rect pixels = camera.PixelRect();
+  const Vec2 viewMin = Vec2(camera.ScreenToWorld(pixels.Min)) + EdgeMargin,
+             viewMax = Vec2(camera.ScreenToWorld(pixels.Max)) - EdgeMargin;
+
+  ui::Label& label = *Shown();
+  const Rect letters = LettersOf(label);
+  const Mat4 toWorld = label.Object().ToWorld();
+  const Vec2 min = toWorld * glm::vec4(letters.Min, 0, 1), max = toWorld * glm::vec4(letters.Max, 0, 1);
+  const Vec3 shift{ShiftInto(min.x, max.x, viewMin.x, viewMax.x), ShiftInto(min.y, max.y, viewMin.y, viewMax.y), 0};
+  if (shift != Vec3(0)) Object().SetPosition(Object().Position() + shift);
 }
 
 Routine FloatingText::Float(Flight flight, Ref<SpriteRenderer> sprite) {

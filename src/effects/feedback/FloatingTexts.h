@@ -6,7 +6,8 @@
 
 namespace glimmora {
 
-// A pooled text that pops, rises and fades. Take one from its class's pool, place it, and call `Setup`.
+// A pooled text that pops, rises and fades. Take one from its class's pool, place it, and call `Setup`. Near an
+// edge it is drawn further in, so that its letters stay in its camera's view.
 class FloatingText : public Component {
  public:
   AnimationCurve PositionCurve = AnimationCurve::EaseOut();
@@ -28,6 +29,9 @@ class FloatingText : public Component {
   void Launch(Flight flight, Ref<SpriteRenderer> sprite = {});
 
  private:
+  // After the routines, which place the text where it would be without an edge.
+  void LateUpdate() override { KeepInView(); }
+  void KeepInView();
   Routine Float(Flight flight, Ref<SpriteRenderer> sprite);
   Routine Pop(Flight flight);
 };
