@@ -73,7 +73,7 @@ void BattleManager::Setup() {
   BlackBoard::IsBattlePage = true;
   ZELKFlagCamera::SetFlag(ECameraFlag::Battle);
   ZELKAudioManager::Instance->PlayBGM(BattleLoopClip);
-  stageWinFlag = resultFlag = false;
+  StageWinFlag = ResultFlag = false;
   TurnIndex = LinkedPuzzleLength = 0;
   Waves = {StageCreator::GetNewStageEnemySpawnData()};
   ListPlayerBattleData = ReadDeck();
@@ -152,7 +152,7 @@ Routine BattleManager::AwaitFirstFill() {
 }
 
 void BattleManager::StartEnemyTurn(bool countTurn) {
-  if (resultFlag) return;
+  if (ResultFlag) return;
   BlackBoard::IsEnemyTurn = true;
   OnEnemyTurnStart();
   if (countTurn) ++TurnIndex;
@@ -172,7 +172,7 @@ Routine BattleManager::EnemyTurn() {
     EnemySpawnController::Instance->SpawnEnemies(Waves.TakeRow());
   }
 
-  if (!enemies.empty() || Waves.HasRestEnemies()) {
+  if (!enemies.empty() || Waves.hasRestEnemies()) {
     co_await Until(&EnemyBase::IsEnemiesMoveFinished);
     OnFinishMoveAllEnemies();
   }
@@ -187,16 +187,19 @@ void BattleManager::EndEnemyTurn() {
 
 void BattleManager::StartPlayerTurn() {
   OnStartPlayerTurnIndex(TurnIndex);
-  if (stageWinFlag) return AnnounceWin();
+  if (StageWinFlag) return AnnounceWin();
   OnPlayerTurnStart();
-  if (resultFlag || PuzzleBoardManager::Instance->EnsureMove()) {
+  if (ResultFlag || PuzzleBoardManager::Instance->EnsureMove()) {
     BlackBoard::IsPlayerTurn = true;
   } else {
     StartRoutine(PassTurn());
   }
 }
 
-void BattleManager::OnFinishedPlayerTurnAction() { BlackBoard::IsPlayerTurn = false; }
+void BattleManager::OnFinishedPlayerTurnAction() {
+  BlackBoard::IsPlayerTurn = false;
+  OnActionEnd();
+}
 
 // Slowly enough for the player to see that there was nothing to do.
 Routine BattleManager::PassTurn() {
@@ -223,7 +226,7 @@ void BattleManager::AddSkillPoint(int index, float skillPoint) { SkillButtons[in
 
 // The result.
 
-bool BattleManager::IsUndecided() const { return BlackBoard::IsBattlePage && !stageWinFlag && !resultFlag; }
+bool BattleManager::IsUndecided() const { return BlackBoard::IsBattlePage && !StageWinFlag && !ResultFlag; }
 
 void BattleManager::Decide() {
   BlackBoard::IsPlaying = false;
@@ -235,8 +238,8 @@ void BattleManager::Decide() {
 // The field has been emptied.
 void BattleManager::WinStage() {
   if (!IsUndecided()) return;
-  if (!Waves.HasRestEnemies()) {
-    stageWinFlag = true;
+  if (!Waves.hasRestEnemies()) {
+    StageWinFlag = true;
     Decide();
     // Otherwise the action under way plays out, and the next player turn announces it.
     if (BlackBoard::IsPlayerTurn) AnnounceWin();
@@ -254,7 +257,7 @@ void BattleManager::ForceWin() {
 }
 
 void BattleManager::AnnounceWin() {
-  if (std::exchange(resultFlag, true)) return;
+  if (std::exchange(ResultFlag, true)) return;
   ClearTextToast->Play();
   for (Ref<ParticleSystem> confetti : Confetti) confetti->Play();
   ZELKAudioManager::Instance->PlaySFX(ClearTextEffectSoundClip);
@@ -262,9 +265,9 @@ void BattleManager::AnnounceWin() {
 
 void BattleManager::LoseAnimation() {
   // The debug panel has stopped the board, so an action that won the stage will not get to announce it.
-  if (BlackBoard::IsBattlePage && stageWinFlag) return AnnounceWin();
+  if (BlackBoard::IsBattlePage && StageWinFlag) return AnnounceWin();
   if (!IsUndecided()) return;
-  resultFlag = true;
+  ResultFlag = true;
   Decide();
   StartRoutine(Collapse());
 }

@@ -44,6 +44,8 @@ class BattleManager : public ZELKPageManager {
   static inline Event<int> OnStartPlayerTurnIndex;
   // Just before input opens.
   static inline Event<> OnPlayerTurnStart;
+  // The player's move has been taken, and the board carries it out.
+  static inline Event<> OnActionEnd;
   // The result is decided.
   static inline Event<> OnFinishBattle;
   // A shot that killed its enemy flies on.
@@ -120,9 +122,9 @@ class BattleManager : public ZELKPageManager {
   void ShowStageResult(bool clearStage) { Leave(clearStage ? "CLEAR" : "FAILED"); }
 
   // The last enemy is gone.
-  bool stageWinFlag = false;
+  bool StageWinFlag = false;
   // The clear toast or the loss has begun.
-  bool resultFlag = false;
+  bool ResultFlag = false;
 };
 
 }  // namespace glimmora

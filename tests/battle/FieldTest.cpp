@@ -83,10 +83,10 @@ TEST_F(Field, AShotsDamageTakesInLinkComboBuffAndElement) {
 TEST_F(Field, CriticalHitsRoundHalvesToEven) {
   Shoot(0);
   Projectile& shot = AwaitRushingShot();
-  shot.CriticalRate = 2;
-  shot.CriticalValue = 1.5f;
+  shot.criticalRate = 2;
+  shot.criticalValue = 1.5f;
   for (const auto& [standard, critical] : {std::pair(5, 8), {7, 10}}) {
-    shot.StandardDamage = standard;
+    shot.standardDamage = standard;
     EXPECT_EQ(shot.Damage().Damage, critical);
   }
 }

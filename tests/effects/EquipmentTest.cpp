@@ -61,8 +61,8 @@ TEST(Equipment, DiceAndGunImproveCriticalHitsAndTheirSlotsShowIt) {
   game.Link({{0, 0}, {0, 1}});
   const auto shot = AwaitShot(game);
   const auto& cat = *BattleManager::FindPlayerData(EType::Fire);
-  EXPECT_EQ(shot->CriticalRate, cat.CriticalRate + ValueOf(Dice, SureLevel));
-  EXPECT_EQ(shot->CriticalValue, cat.CriticalWeight + ValueOf(Gun, SureLevel));
+  EXPECT_EQ(shot->criticalRate, cat.CriticalRate + ValueOf(Dice, SureLevel));
+  EXPECT_EQ(shot->criticalValue, cat.CriticalWeight + ValueOf(Gun, SureLevel));
 
   game.StepUntil([&] { return game.Audio.Count("equipment/dice") && game.Audio.Count("equipment/gun"); });
   for (auto pulse : game.World.Root()->GetAllInChildren<EquipmentPulse>()) {
@@ -160,7 +160,7 @@ TEST(Equipment, TheRibbonLeadsShotsForwardAlongTheLinkToAColumnWithEnemies) {
   game.Link({{5, 0}, {4, 1}, {3, 1}, {4, 0}});
   AwaitShot(game);
   std::vector<int64_t> damages;
-  for (auto shot : Projectile::ListProjectile) damages.push_back(shot->StandardDamage);
+  for (auto shot : Projectile::ListProjectile) damages.push_back(shot->standardDamage);
   const float plain =
       BattleManager::FindPlayerData(EType::Fire)->StandardDamage * DataManager::Balance().GetLinkCountWeight(4);
   const int aimed = FloorTo(plain * ValueOf(Ribbon, 20));

@@ -42,7 +42,7 @@ void PuzzleBase::ClearHighlight() {
 }
 
 void PuzzleBase::Spin(bool byLinked) {
-  spinByLink = byLinked;
+  SpinByLink = byLinked;
   ClearHighlight();
   CoverController->SetEffectColor(DataManager::Type().Get(LinkType).Color);
   CoverController->Spin(true);
@@ -50,7 +50,7 @@ void PuzzleBase::Spin(bool byLinked) {
 }
 
 void PuzzleBase::SpinTrueAndFollow(std::vector<GridPoint> path) {
-  followPath = std::move(path);
+  FollowPath = std::move(path);
   Spin(true);
 }
 
@@ -60,9 +60,9 @@ void PuzzleBase::ReserveSpecial(ESpecialPuzzleType type) {
 }
 
 void PuzzleBase::Fire() {
-  if (spinByLink) {
+  if (SpinByLink) {
     const int length = BattleManager::Instance->LinkedPuzzleLength;
-    ProjectileSpawner::Instance->Fire(*this, RibbonDamageWeight, length, std::exchange(followPath, {}));
+    ProjectileSpawner::Instance->Fire(*this, RibbonDamageWeight, length, std::exchange(FollowPath, {}));
   } else {
     ProjectileSpawner::Instance->Fire(*this, 1, 0, {});
   }
@@ -70,7 +70,7 @@ void PuzzleBase::Fire() {
   if (std::exchange(IsReservedChageToSpecialAfterFired, false)) {
     PuzzleType = EPuzzleType::Special;
     SpecialType = NextSpecialType;
-  } else if (IsPaw() && !spinByLink) {
+  } else if (IsPaw() && !SpinByLink) {
     LinkType = EType::None;
   } else {
     return PuzzleBoardManager::Instance->RemovePuzzleToFire(*this, true);

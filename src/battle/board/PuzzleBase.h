@@ -22,6 +22,8 @@ class PuzzleBase : public Component {
   Ref<OnBoardMovementController> MoveController;
   Ref<PuzzleCoverController> CoverController;
   Ref<PuzzleLinkLineController> LinkLineController;
+  // The flip under way was started by a link, not by a blast.
+  bool SpinByLink = false;
   // After its next shot the piece stays, as a special piece of `NextSpecialType`.
   bool IsReservedChageToSpecialAfterFired = false;
   ESpecialPuzzleType NextSpecialType{};
@@ -30,6 +32,8 @@ class PuzzleBase : public Component {
   // Turns the face over when it is changed in place.
   Node CoverCenter;
   bool Linkable = true, Firable = true;
+  // The board points that the next shot runs along first; empty for none.
+  std::vector<GridPoint> FollowPath;
   // The damage weight of the next shot, if a link fires it.
   float RibbonDamageWeight = 1;
 
@@ -68,8 +72,6 @@ class PuzzleBase : public Component {
   void Fire();
   Routine Turn(bool isPaint);
 
-  bool spinByLink = false;
-  std::vector<GridPoint> followPath;
   RoutineHandle turning;
 };
 

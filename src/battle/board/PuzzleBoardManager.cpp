@@ -52,8 +52,8 @@ bool PuzzleBoardManager::IsPuzzleMoveFinished() const {
 void PuzzleBoardManager::ForceStop() {
   StopAllRoutines();
   ListPuzzleOnBoard.clear();
-  queueComboPuzzle.clear();
-  totalCountPuzzleToFire = 0;
+  QueueComboPuzzle.clear();
+  TotalCountPuzzleToFire = 0;
 }
 
 PuzzleBase& PuzzleBoardManager::CreateNewPuzzle(GridPoint spawnPoint) {
@@ -121,10 +121,10 @@ void PuzzleBoardManager::RemovePuzzleToFire(PuzzleBase& puzzle, bool destroy) {
     puzzle.SetOff();
     // Its particles outlast its flip.
     puzzle.Object().Destroy(1);
-  } else if (ListExtensions::Contains(queueComboPuzzle, Ref(puzzle))) {
+  } else if (ListExtensions::Contains(QueueComboPuzzle, Ref(puzzle))) {
     puzzle.Blink();
   }
-  if (--totalCountPuzzleToFire == 0) StartRoutine(SpawnNewPuzzle());
+  if (--TotalCountPuzzleToFire == 0) StartRoutine(SpawnNewPuzzle());
 }
 
 // The pieces that are left close up toward the field, and new ones rise behind them.
@@ -152,7 +152,7 @@ void PuzzleBoardManager::OnLinkComplete(const Puzzles& linkedPuzzles) {
   QueueSpecials(linkedPuzzles);
   if (length >= ShortestLinkWithBanner) ShowLinkBanner(length);
 
-  totalCountPuzzleToFire += length;
+  TotalCountPuzzleToFire += length;
   if (RibbonEquipment::Equipped) return OnRibbonEquipmentRateHit(linkedPuzzles);
   for (Ref<PuzzleBase> puzzle : linkedPuzzles) puzzle->Spin(true);
 }
@@ -170,11 +170,11 @@ void PuzzleBoardManager::OnClickSingleSpecialPuzzle(PuzzleBase& puzzle) {
 }
 
 void PuzzleBoardManager::CheckCombo() {
-  if (queueComboPuzzle.empty()) return BattleManager::Instance->OnFinishCombo();
+  if (QueueComboPuzzle.empty()) return BattleManager::Instance->OnFinishCombo();
   ++comboCount;
   ComboTextEffect->Show(comboCount, Format("x{0:0.0}", DataManager::Balance().GetComboWeight(comboCount)));
-  PuzzleBase& blaster = *queueComboPuzzle.front();
-  queueComboPuzzle.pop_front();
+  PuzzleBase& blaster = *QueueComboPuzzle.front();
+  QueueComboPuzzle.pop_front();
   BlastSpecialPuzzle(blaster);
 }
 
@@ -193,7 +193,7 @@ void PuzzleBoardManager::BlastSpecialPuzzle(PuzzleBase& blaster) {
   targets.push_back(blaster);
   for (Ref<PuzzleBase> puzzle : targets) {
     if (puzzle->IsPaw()) puzzle->SetCat(blaster.ProjectileCat);
-    ++totalCountPuzzleToFire;
+    ++TotalCountPuzzleToFire;
     puzzle->Spin(false);
   }
 }
@@ -202,7 +202,7 @@ void PuzzleBoardManager::BlastSpecialPuzzle(PuzzleBase& blaster) {
 void PuzzleBoardManager::QueueSpecials(const Puzzles& puzzles) {
   for (Ref<PuzzleBase> puzzle : puzzles) {
     if (!puzzle->IsSpecial()) continue;
-    if (!ListExtensions::Contains(queueComboPuzzle, puzzle)) queueComboPuzzle.push_back(puzzle);
+    if (!ListExtensions::Contains(QueueComboPuzzle, puzzle)) QueueComboPuzzle.push_back(puzzle);
     puzzle->ReserveSpecial(puzzle->SpecialType);
   }
 }

@@ -63,9 +63,9 @@ class PuzzleBoardManager : public ZELKSingleton<PuzzleBoardManager> {
   void BlastSpecialPuzzle(PuzzleBase& blaster);
   void QueueSpecials(const Puzzles& puzzles);
 
-  std::deque<Ref<PuzzleBase>> queueComboPuzzle;
+  std::deque<Ref<PuzzleBase>> QueueComboPuzzle;
   // Pieces that were spun and have not fired yet.
-  int totalCountPuzzleToFire = 0;
+  int TotalCountPuzzleToFire = 0;
   int comboCount = 1;
 };
 

@@ -39,7 +39,11 @@ void PuzzleCoverController::Spin(bool forward) {
   StartRoutine(GlowOutAndFlip());
 }
 
-void PuzzleCoverController::Enlarge(bool on) { RestartRoutine(scaling, ScaleTowards(on ? 1 : 0)); }
+// A scaling under way turns back where it is.
+void PuzzleCoverController::Enlarge(bool on) {
+  ScaleDir = on ? 1 : -1;
+  if (!scaling.IsRunning()) scaling = StartRoutine(Scale());
+}
 
 void PuzzleCoverController::OnFinishCoverSpin() {
   OnFireTriggered();
@@ -63,10 +67,10 @@ Routine PuzzleCoverController::Blinking() {
   }
 }
 
-Routine PuzzleCoverController::ScaleTowards(float goal) {
-  while (scaleT != goal) {
-    scaleT = Clamp01(scaleT + (goal > scaleT ? 1 : -1) * Time::Delta() / 0.1f);
-    const float scale = Lerp(SmallScale, LargeScale, scaleT);
+Routine PuzzleCoverController::Scale() {
+  while (ScaleT != (ScaleDir > 0 ? 1 : 0)) {
+    ScaleT = Clamp01(ScaleT + ScaleDir * Time::Delta() / 0.1f);
+    const float scale = Lerp(smallScale, largeScale, ScaleT);
     Viewer.EnlargeTransform->LocalScale = {scale, scale, 1};
     co_await NextFrame();
   }

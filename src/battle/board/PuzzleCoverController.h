@@ -21,12 +21,15 @@ struct PuzzleCoverViewer {
 // A piece's face: it glows and grows in a link, blinks, and flips over to fire.
 class PuzzleCoverController : public Component {
  public:
-  static constexpr float SmallScale = 0.84f, LargeScale = 0.9f;
+  static constexpr float smallScale = 0.84f, largeScale = 0.9f;
 
   // A forward flip has ended.
   Event<> OnFireTriggered;
   PuzzleCoverViewer Viewer;
   float LinkedGlowAlpha = 0.05f;
+  // Growing is 1 and shrinking -1; 0 is small and 1 is large.
+  int ScaleDir = 1;
+  float ScaleT = 0;
 
   void Setup(const CoverSprites& cover);
   void SetEffectColor(Color color);
@@ -40,11 +43,9 @@ class PuzzleCoverController : public Component {
   void OnFinishCoverSpin();
   Routine GlowOutAndFlip();
   Routine Blinking();
-  Routine ScaleTowards(float goal);
+  Routine Scale();
 
   RoutineHandle blinking, scaling;
-  // 0 is small and 1 is large.
-  float scaleT = 0;
 };
 
 }  // namespace glimmora

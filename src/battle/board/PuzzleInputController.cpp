@@ -15,14 +15,14 @@ void PuzzleInputController::Wake() {
   BattleManager::OnResetBattle.Add(this, &PuzzleInputController::ResetValues);
 }
 
-Ref<PuzzleBase> PuzzleInputController::GetRaycastPuzzle(Vec2 screenPoint) const {
-  const Ref<Collider> collider = Physics::Raycast(*InputCamera, screenPoint, layers::Puzzle);
+Ref<PuzzleBase> PuzzleInputController::GetRaycastPuzzle(Vec2 mousePosition) const {
+  const Ref<Collider> collider = Physics::Raycast(*InputCamera, mousePosition, layers::Puzzle);
   return collider ? collider->Object().Get<PuzzleBase>() : nullptr;
 }
 
 void PuzzleInputController::ResetValues() {
   onEnterPuzzle = isSingleClick = false;
-  keep.reset();
+  keep = OutOfBound;
   inputPosition.reset();
 }
 
@@ -48,7 +48,7 @@ void PuzzleInputController::Follow(const InputFrame& input) {
   if (input.Phase != EPointerPhase::Ended) return;
   if (isSingleClick) {
     OnSingleClick();
-  } else if (keep) {
+  } else if (keep != OutOfBound) {
     OnPressedUp();
   }
   ResetValues();
@@ -68,7 +68,7 @@ void PuzzleInputController::Touch(Vec2 screenPoint) {
   if (onEnterPuzzle) {
     if (!puzzle) onEnterPuzzle = isSingleClick = false;
   } else if (puzzle && puzzle->Point() != keep) {
-    isSingleClick = !keep;
+    isSingleClick = keep == OutOfBound;
     keep = puzzle->Point();
     onEnterPuzzle = true;
     OnRaycastEnterPuzzle(*puzzle);

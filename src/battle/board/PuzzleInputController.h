@@ -8,18 +8,22 @@ namespace glimmora {
 class Camera;
 struct InputFrame;
 
+using PuzzleBaseEvent = Event<PuzzleBase&>;
+
 // Turns the pointer into what happens on the board.
 class PuzzleInputController : public ZELKSingleton<PuzzleInputController> {
  public:
-  static inline Event<PuzzleBase&> OnRaycastEnterPuzzle;
+  static inline PuzzleBaseEvent OnRaycastEnterPuzzle;
   // The touch has ended: after a drag, or without leaving its first piece.
   static inline Event<> OnPressedUp, OnSingleClick;
   // The board has stopped taking input.
   static inline Event<> AbandonLink;
+  // The point of no piece.
+  static inline const GridPoint OutOfBound{-2, -2};
 
   Ref<Camera> InputCamera;
 
-  Ref<PuzzleBase> GetRaycastPuzzle(Vec2 screenPoint) const;
+  Ref<PuzzleBase> GetRaycastPuzzle(Vec2 mousePosition) const;
   void ResetValues();
 
  private:
@@ -30,7 +34,7 @@ class PuzzleInputController : public ZELKSingleton<PuzzleInputController> {
   void Touch(Vec2 screenPoint);
 
   // The point of the piece last entered in this touch.
-  std::optional<GridPoint> keep;
+  GridPoint keep = OutOfBound;
   // Where the pointer was last followed to.
   std::optional<Vec2> inputPosition;
   bool onEnterPuzzle = false, isSingleClick = false;

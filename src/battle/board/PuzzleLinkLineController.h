@@ -1,18 +1,22 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "engine/scene/Component.h"
 
 namespace glimmora {
 
-// A segment for each of the eight neighbours, of which at most one is shown.
+// A segment toward each of the eight neighbours, of which at most one is shown.
 struct PuzzleLinkLineViewer {
-  struct Segment {
-    GridPoint Direction;
-    Node Line;
-  };
+  using Segment = Node PuzzleLinkLineViewer::*;
 
-  std::vector<Segment> Segments;
+  // Each segment with the step to its neighbour.
+  static const std::array<std::pair<GridPoint, Segment>, 8> Segments;
 
+  Node Right, RightUp, Up, LeftUp, Left, LeftDown, Down, RightDown;
+
+  // None for a step to no neighbour.
   void Show(GridPoint direction) const;
 };
 

@@ -6,7 +6,7 @@ void EnemyAnimator::PlayIdle(EEnemy rank, bool isFrozen) {
   // A hurt that is under way asks again when it ends.
   if (hasDied || IsHurting()) return;
   if (rank == EEnemy::Soldier || isFrozen) return StandStill();
-  if (!breathing.IsRunning()) breathing = StartRoutine(Breathe());
+  if (!IsOnIdle()) breathing = StartRoutine(Breathe());
 }
 
 void EnemyAnimator::PlayHurt(bool isFrozen) {

@@ -18,6 +18,8 @@ class EnemyAnimator : public Component {
   Ref<SpriteRenderer> Adder, Fill;
   Node Body, HPDisplay;
 
+  // Breathing, which only elites and bosses do.
+  bool IsOnIdle() const { return breathing.IsRunning(); }
   bool IsHurting() const { return hurting.IsRunning(); }
   bool IsDying() const { return dying.IsRunning(); }
 

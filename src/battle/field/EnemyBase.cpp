@@ -202,20 +202,21 @@ void EnemyBase::MergeEnemy(EnemyBase& eater) {
   if (!IsAlive()) return;
   toBeMerged = true;
   Object().Get<Collider>()->SetEnabled(false);
-  StartRoutine(MergeInto(eater));
+  AddToEnemy = eater;
+  StartRoutine(MergeInto());
 }
 
-Routine EnemyBase::MergeInto(Ref<EnemyBase> eater) {
+Routine EnemyBase::MergeInto() {
   const Vec3 start = Object().Position();
-  co_await Over(0.3f, [this, start, eater](float t) {
+  co_await Over(0.3f, [this, start](float t) {
     Object().LocalScale = Vec3(1 - t * t * t);
-    if (eater) Object().SetPosition(Lerp(start, eater->Center(), t));
+    if (AddToEnemy) Object().SetPosition(Lerp(start, AddToEnemy->Center(), t));
   });
-  OnEndMergeTargetAnimation(eater);
+  OnEndMergeTargetAnimation();
 }
 
-void EnemyBase::OnEndMergeTargetAnimation(Ref<EnemyBase> eater) {
-  if (eater) eater->MergeHP(RestHP);
+void EnemyBase::OnEndMergeTargetAnimation() {
+  if (AddToEnemy) AddToEnemy->MergeHP(RestHP);
   destroyedOnPlay = true;
   std::erase(ListEnemiesOnField, Ref(this));
   Object().Destroy();

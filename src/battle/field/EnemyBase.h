@@ -56,6 +56,8 @@ class EnemyBase : public Component {
   Ref<glimmora::EnemyViewer> EnemyViewer;
   Ref<glimmora::EnemyAnimator> EnemyAnimator;
   Ref<OnBoardMovementController> MoveController;
+  // The enemy that is absorbing this one.
+  Ref<EnemyBase> AddToEnemy;
   GridPoint NextPoint{0};
 
   static bool IsEnemiesMoveFinished();
@@ -116,8 +118,8 @@ class EnemyBase : public Component {
   void Death() { Object().Destroy(); }
   Routine ShowShield();
   Routine KnockBack(GridPoint point, float duration);
-  Routine MergeInto(Ref<EnemyBase> eater);
-  void OnEndMergeTargetAnimation(Ref<EnemyBase> eater);
+  Routine MergeInto();
+  void OnEndMergeTargetAnimation();
 
   int poisoned = 0;
   int64_t poisonDamage = 0;

@@ -6,7 +6,7 @@
 namespace glimmora {
 
 std::vector<EnemySpawnData> EnemyWaves::TakeRow() {
-  const auto isDue = [row = SpawnRowIndex++](const EnemySpawnData& enemy) { return enemy.RowIndex == row; };
+  const auto isDue = [row = spawnRowIndex++](const EnemySpawnData& enemy) { return enemy.RowIndex == row; };
   std::vector<EnemySpawnData> due;
   std::ranges::copy_if(ListEnemySpawnData, std::back_inserter(due), isDue);
   std::erase_if(ListEnemySpawnData, isDue);

@@ -9,11 +9,11 @@ namespace glimmora {
 // The enemies of the stage's plan that are still to come, a row a turn.
 struct EnemyWaves {
   std::vector<EnemySpawnData> ListEnemySpawnData;
-  int SpawnRowIndex = 0;
+  int spawnRowIndex = 0;
   // Enemy turns in which no row is released.
   int FrozenTurn = 0;
 
-  bool HasRestEnemies() const { return !ListEnemySpawnData.empty(); }
+  bool hasRestEnemies() const { return !ListEnemySpawnData.empty(); }
   std::vector<EnemySpawnData> TakeRow();
 };
 

@@ -10,8 +10,8 @@ namespace glimmora {
 Ref<Projectile> Projectile::Of(const Collider& collider) { return collider.Object().Get<Projectile>(); }
 
 Projectile::Hit Projectile::Damage() const {
-  if (!RandomExtensions::Hit(CriticalRate)) return {false, StandardDamage};
-  return {true, RoundTo<int64_t>(CriticalValue * static_cast<float>(StandardDamage))};
+  if (!RandomExtensions::Hit(criticalRate)) return {false, standardDamage};
+  return {true, RoundTo<int64_t>(criticalValue * static_cast<float>(standardDamage))};
 }
 
 void Projectile::SetSprite(Sprite cat, Color trailColor) {

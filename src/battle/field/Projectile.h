@@ -22,9 +22,9 @@ class Projectile : public Component {
   float Speed = 10;
   Ref<ParticleSystem> Trail;
   EType ProjectileType = EType::None;
-  int64_t StandardDamage = 0;
+  int64_t standardDamage = 0;
   // The chance of a critical hit, and its factor.
-  float CriticalRate = 0, CriticalValue = 1;
+  float criticalRate = 0, criticalValue = 1;
 
   // The shot that a collider belongs to, if any.
   static Ref<Projectile> Of(const Collider& collider);

@@ -19,9 +19,9 @@ void ProjectileSpawner::Fire(const PuzzleBase& puzzle, float ribbonDamageWeight,
   const float combo = DataManager::Balance().GetComboWeight(PuzzleBoardManager::Instance->ComboCount());
   const float buff = BattleManager::Instance->OneTimeBuff;
   // Each product is rounded to single precision, so their order matters.
-  projectile.StandardDamage = FloorTo<int64_t>((buff * (combo * (link * cat.StandardDamage))) * ribbonDamageWeight);
-  projectile.CriticalRate = cat.CriticalRate + DiceEquipment::AdditiveCriticalRate;
-  projectile.CriticalValue = cat.CriticalWeight + GunEquipment::AdditiveCriticalValueRate;
+  projectile.standardDamage = FloorTo<int64_t>((buff * (combo * (link * cat.StandardDamage))) * ribbonDamageWeight);
+  projectile.criticalRate = cat.CriticalRate + DiceEquipment::AdditiveCriticalRate;
+  projectile.criticalValue = cat.CriticalWeight + GunEquipment::AdditiveCriticalValueRate;
   projectile.ProjectileType = cat.Type;
   projectile.SetSprite(DataManager::Puzzle().Get(cat.Cat).Puzzle, DataManager::Type().Get(cat.Type).Color);
   projectile.Shoot(std::move(path));

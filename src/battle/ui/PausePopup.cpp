@@ -13,7 +13,10 @@ void PausePopup::Wake() {
   HomeButton->OnClick.Add(this, &PausePopup::Home);
 }
 
-void PausePopup::Home() { BattleManager::Instance->Leave("MAIN"); }
+void PausePopup::Home() {
+  StopBattleProcess();
+  BattleManager::Instance->Leave("MAIN");
+}
 
 void PausePopup::OnEnable() {
   BlackBoard::IsPaused = true;

@@ -7,6 +7,9 @@ namespace glimmora {
 // Time stands still exactly while its object is switched on.
 class PausePopup : public Component {
  public:
+  // The home button is leaving the battle.
+  static inline Event<> StopBattleProcess;
+
   Ref<ui::Button> OverlayAsButton, CloseButton, HomeButton, ResumeButton;
 
   void Close() { SetActive(false); }

@@ -24,20 +24,20 @@ enum EPieceOrder { Halo = 1, LineGlow, Line, Face, Overlay };
 
 PuzzleLinkLineViewer BuildLinkLine(Node root) {
   PuzzleLinkLineViewer viewer;
-  for (GridPoint direction : {GridPoint(1, 0), {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}) {
+  for (const auto& [direction, segmentOfViewer] : PuzzleLinkLineViewer::Segments) {
     const Vec2 reach = Vec2(direction) * BoardSquareSize;
     const float length = glm::length(reach), degrees = glm::degrees(std::atan2(reach.y, reach.x));
     const auto segment = Group(root, "Segment").At(reach.x / 2, reach.y / 2).Turn(degrees).Hidden();
     WorldSprite(segment, "pieces/link").Size(length, 1).Tint(theme::Amber).Order(LineGlow);
     WorldSprite(segment, "pieces/link").Size(length, 0.72f).Tint(theme::Highlight).Order(Line);
-    viewer.Segments.push_back({direction, segment});
+    viewer.*segmentOfViewer = segment;
   }
   return viewer;
 }
 
 PuzzleCoverViewer BuildFace(Node root, Node center) {
   PuzzleCoverViewer viewer;
-  viewer.EnlargeTransform = Group(center, "Enlarge").Scale(PuzzleCoverController::SmallScale);
+  viewer.EnlargeTransform = Group(center, "Enlarge").Scale(PuzzleCoverController::smallScale);
   const auto flip = Group(viewer.EnlargeTransform, "Flip").Order(Face);
   viewer.FlipTweener = flip.With<ZELKTweener>();
   viewer.FlipTweener->Duration = 0.12f;
