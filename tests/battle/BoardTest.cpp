@@ -7,6 +7,7 @@
 #include "battle/field/Projectile.h"
 #include "effects/equipment/RateEquipment.h"
 #include "effects/feedback/Banners.h"
+#include "effects/skills/SkillButton.h"
 #include "engine/services/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
@@ -104,11 +105,29 @@ TEST_F(Board, MovesThatAreNoneLeaveTheTurnOpen) {
   game.Link({{2, 0}});
   // Leaving a special piece and coming back is no tap.
   game.Link({{3, 0}, {3, 1}, {3, 0}});
-  game.Drag({ui::ScreenPointOf(*game.Find("Pause")), Bot::ScreenPointOf({6, 3}), Bot::ScreenPointOf({6, 0})});
 
   EXPECT_TRUE(BlackBoard::AllowPuzzleLinkInput());
   EXPECT_EQ(Linked(), Points{});
   EXPECT_FALSE(game.IsShown("Segment"));
+}
+
+TEST_F(Board, ATouchThatBeginsOnASkillButtonLinksAndCastsNothing) {
+  SkillButton& button = *BattleManager::Instance->SkillButtons.back();
+  button.AddSkillPoint(1);
+  int casts = 0;
+  SkillButton::OnClickSkillButton.Add([&](EType) { ++casts; });
+  ASSERT_TRUE(game.CanTap(button.Object()));
+  game.SetBoard({"WWWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWW"});
+  const Points drag{{6, 0}, {6, 1}, {5, 2}};
+  Input::Press(ui::ScreenPointOf(button.Object()));
+  for (GridPoint point : drag) Input::Move(Bot::ScreenPointOf(point));
+  game.Step(2);
+  EXPECT_EQ(Linked(), drag);
+
+  game.Release();
+  EXPECT_FALSE(BlackBoard::IsPlayerTurn);
+  EXPECT_EQ(casts, 0);
+  EXPECT_TRUE(button.IsFull());
 }
 
 TEST_F(Board, PawsFireAsTheNextCatAndColumnsCloseUpward) {

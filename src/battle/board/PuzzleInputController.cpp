@@ -5,7 +5,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Input.h"
-#include "engine/ui/Pointer.h"
 #include "game/common/BlackBoard.h"
 
 namespace glimmora {
@@ -28,15 +27,12 @@ void PuzzleInputController::ResetValues() {
 
 void PuzzleInputController::Update() {
   const InputFrame& input = Input::Current();
-  if (input.Phase == EPointerPhase::Began) {
-    isTakenByUI = bool(ui::ObjectAt(input.Position));
-    inputPosition.reset();
-  }
+  if (input.Phase == EPointerPhase::Began) inputPosition.reset();
 
   const bool wasAllowed = std::exchange(calcInput, BlackBoard::AllowPuzzleLinkInput());
-  if (calcInput && !isTakenByUI) {
+  if (calcInput) {
     Follow(input);
-  } else if (wasAllowed && !calcInput) {
+  } else if (wasAllowed) {
     ResetValues();
     AbandonLink();
   }

@@ -10,7 +10,7 @@ struct InputFrame;
 
 using PuzzleBaseEvent = Event<PuzzleBase&>;
 
-// Turns the pointer into what happens on the board.
+// Turns the pointer into what happens on the board. Every touch is cast onto it, also one that begins on a control.
 class PuzzleInputController : public ZELKSingleton<PuzzleInputController> {
  public:
   static inline PuzzleBaseEvent OnRaycastEnterPuzzle;
@@ -39,7 +39,6 @@ class PuzzleInputController : public ZELKSingleton<PuzzleInputController> {
   std::optional<Vec2> inputPosition;
   bool onEnterPuzzle = false, isSingleClick = false;
   bool calcInput = false;
-  bool isTakenByUI = false;
 };
 
 }  // namespace glimmora
