@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/board/PuzzleBoardManager.h"
+#include "battle/field/EnemyAnimator.h"
 #include "battle/field/EnemyBoss.h"
 #include "battle/field/EnemyViewer.h"
 #include "battle/field/Projectile.h"
@@ -177,6 +178,30 @@ TEST_F(Field, FreezesAndPoisonsAddUpAndRunOut) {
   EXPECT_THAT(rows, ElementsAre(7, 7, 6));
   EXPECT_THAT(hits, ElementsAre(7, 7, 7));
   EXPECT_EQ(game.Audio.Count("battle/ice_break"), 1);
+}
+
+TEST_F(Field, AnEliteBreathesAsSoonAsItThawsAndFlinchesInPlaceWhileFrozen) {
+  EnemyBase& elite = game.AddEnemy({0, 5}, 100, EEnemy::Elite);
+  const EnemyAnimator& animator = *elite.EnemyAnimator;
+  const auto height = [&] { return animator.Anchor->LocalPosition().y; };
+  elite.ValueDamage(EType::None, 10);
+  game.Wait(0.1);
+  elite.SetFrozen(1);
+  ASSERT_TRUE(animator.IsHurting());
+
+  // The ice breaks in the middle of the hurt, which ends where it has got to.
+  elite.MoveByTurn();
+  EXPECT_FALSE(animator.IsHurting());
+  EXPECT_TRUE(animator.IsOnIdle());
+  EXPECT_GT(animator.Anchor->LocalScale.y, 1);
+
+  elite.SetFrozen(1);
+  const float thrown = height();
+  ASSERT_GT(thrown, EnemyAnimator::RestHeight);
+  elite.ValueDamage(EType::None, 10);
+  for (int frame = 0; frame < 20; ++frame, game.Step()) EXPECT_EQ(height(), thrown) << frame;
+  EXPECT_FALSE(animator.IsHurting());
+  EXPECT_FALSE(animator.IsOnIdle());
 }
 
 TEST_F(Field, TheDyingIgnoreEverything) {

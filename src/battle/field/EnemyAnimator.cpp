@@ -1,18 +1,27 @@
 #include "battle/field/EnemyAnimator.h"
 
+#include "engine/scene/Time.h"
+
 namespace glimmora {
 
 void EnemyAnimator::PlayIdle(EEnemy rank, bool isFrozen) {
-  // A hurt that is under way asks again when it ends.
-  if (hasDied || IsHurting()) return;
+  if (hasDied) return;
   if (rank == EEnemy::Soldier || isFrozen) return StandStill();
-  if (!IsOnIdle()) breathing = StartRoutine(Breathe());
+  if (IsOnIdle()) return;
+  // Breathing ends a hurt that is under way, wherever that has got to.
+  hurting.Stop();
+  breathing = StartRoutine(Breathe());
 }
 
 void EnemyAnimator::PlayHurt(bool isFrozen) {
   if (hasDied) return;
+  // Another hit starts the hurt under way again, as it began.
+  if (IsHurting()) {
+    hurtTime = 0;
+    return;
+  }
   StandStill();
-  RestartRoutine(hurting, Hurt(isFrozen));
+  hurting = StartRoutine(Hurt(isFrozen));
 }
 
 void EnemyAnimator::PlayDie() {
@@ -40,10 +49,14 @@ Routine EnemyAnimator::Breathe() {
 
 Routine EnemyAnimator::Hurt(bool isFrozen) {
   constexpr float Duration = 0.3f, FullFlash = 0.1f;
-  co_await Over(Duration, [this, isFrozen](float t) {
-    FallBack(isFrozen ? 1 : t);
-    Adder->Color = Color::White.WithAlpha(Lerp(1, 0, (t * Duration - FullFlash) / (Duration - FullFlash)));
-  });
+  hurtTime = 0;
+  while (hurtTime < Duration) {
+    hurtTime += Time::Delta();
+    // The ice holds the frozen where they are.
+    if (!isFrozen) FallBack(hurtTime / Duration);
+    Adder->Color = Color::White.WithAlpha(Lerp(1, 0, (hurtTime - FullFlash) / (Duration - FullFlash)));
+    co_await NextFrame();
+  }
   hurting.Stop();
   OnFinishHurtAnimation();
 }

@@ -35,6 +35,8 @@ class EnemyAnimator : public Component {
   Routine Die();
 
   RoutineHandle breathing, hurting, dying;
+  // Seconds into the hurt under way.
+  float hurtTime = 0;
   bool hasDied = false;
 };
 
