@@ -3,8 +3,12 @@
 #include "battle/BattleManager.h"
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/board/PuzzleLinkHandler.h"
+#include "battle/field/EnemyAnimator.h"
+#include "battle/field/EnemyBoss.h"
+#include "battle/field/EnemyViewer.h"
 #include "battle/field/Projectile.h"
 #include "effects/feedback/Banners.h"
+#include "engine/render/Visual.h"
 #include "engine/scene/Time.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
@@ -67,6 +71,52 @@ TEST_F(Battle, TheBotBeatsEveryBoss) {
   for (EType type : AllOf<EType>()) {
     game.StartBossBattle(type);
     EXPECT_EQ(game.Bot.PlayBattle(game), "CLEAR") << ToString(type);
+  }
+}
+
+// The place of the first of the object's visuals in the drawing, back to front.
+std::optional<VisibleItem> Drawn(const SceneObject& object, size_t* place = nullptr) {
+  const std::vector<VisibleItem> items = CollectVisuals(true);
+  const auto item = std::ranges::find(items, &object, [](const VisibleItem& item) { return &item.Source->Object(); });
+  if (item == items.end()) return std::nullopt;
+  if (place) *place = item - items.begin();
+  return *item;
+}
+
+size_t PlaceInDrawing(const SceneObject& object) {
+  size_t place = 0;
+  if (!Drawn(object, &place)) throw RigFailure(object.Name + " is not drawn");
+  return place;
+}
+
+TEST_F(Battle, ABossThatHasJustArrivedIsSeenWholeOverTheTopBarAndUnderTheQuickInfo) {
+  game.Equip(EEquipment::Dice);
+  for (EType type : AllOf<EType>()) {
+    SCOPED_TRACE(ToString(type));
+    game.StartBossBattle(type);
+    EnemyBoss& boss = game.The<EnemyBoss>();
+    SpriteRenderer& body = *boss.EnemyViewer->Body;
+    ASSERT_EQ(boss.Point().y, 7);
+    EXPECT_GT(PlaceInDrawing(body.Object()), PlaceInDrawing(*game.Find("TopBar")));
+    // Its picture's corners, breathing in.
+    game.StepUntil([&] { return boss.EnemyAnimator->Anchor->LocalScale.y > 1.035f; });
+    const VisibleItem drawn = *Drawn(body.Object());
+    const Vec2 half = body.Sprite.Size() / 200.0f;
+    const Rect screen{{0, 0}, game.Device.Size};
+    for (Vec2 corner : {-half, half}) {
+      const Vec2 point = drawn.State.ToScreen * glm::vec4(corner, 0, 1);
+      EXPECT_TRUE(drawn.State.Clip.Contains(point) && screen.Contains(point)) << corner.y;
+    }
+
+    game.Tap("Equipment0");
+    EXPECT_GT(PlaceInDrawing(*game.Find("QuickInfo")), PlaceInDrawing(body.Object()));
+    game.Tap("QuickInfo/Close");
+    // Out of the top row it is drawn with the field again, at its full size.
+    boss.MoveController->SetPoint(boss.Point() - GridPoint(0, 2));
+    game.Step();
+    EXPECT_LT(PlaceInDrawing(body.Object()), PlaceInDrawing(*game.Find("TopBar")));
+    EXPECT_EQ(boss.EnemyAnimator->Object().LocalScale, Vec3(1));
+    game.GoHome();
   }
 }
 

@@ -76,6 +76,16 @@ const Scenario bosses("battle_bosses", [](Studio& studio) {
   studio.Save("battle_boss_death");
 });
 
+// The first sight of each boss, which stands half behind the top bar.
+const Scenario arrivals("battle_boss_arrival", [](Studio& studio) {
+  BattleRig game(studio.Options());
+  for (EType type : AllOf<EType>()) {
+    game.StartBossBattle(type);
+    game.Wait(0.3);
+    studio.Save("battle_boss_arrival_" + ToString(type));
+  }
+});
+
 const Scenario conditions("battle_conditions", [](Studio& studio) {
   BattleRig game(studio.Options());
   game.StartBossBattle(EType::Fire);

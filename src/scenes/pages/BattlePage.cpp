@@ -16,8 +16,8 @@
 namespace glimmora {
 namespace {
 
-// The layers of the battle's camera, back to front.
-enum EOrder { Field, Controls, Effects, Announcements };
+// The layers of the battle's camera, back to front. A boss that has just arrived stands above the top bar.
+enum EOrder { Field, Controls, ArrivedBoss, Info, Effects, Announcements };
 
 void BuildEffects(Node layer, BattleManager& battle) {
   battle.SkillEffectParent = Group(layer, "SkillEffects");
@@ -46,14 +46,15 @@ void AddSounds(BattleManager& battle) {
 void BuildBattlePage(MainScene& scene) {
   const Node field = scene.AddLayer("Battlefield", scene.BattleCamera, Field);
   const Node controls = scene.AddCanvas("BattleControls", scene.BattleCamera, Controls);
+  const Node info = scene.AddCanvas("BattleInfo", scene.BattleCamera, Info);
   const Node effects = scene.AddLayer("BattleEffects", scene.BattleCamera, Effects);
   const Node announcements = scene.AddCanvas("BattleAnnouncements", scene.BattleCamera, Announcements);
   const Node pause = scene.AddCanvas("BattlePause", scene.FrontCamera, MainScene::Counters);
-  auto& battle =
-      scene.AddPage<BattleManager>("BATTLE", ECameraFlag::Battle, {field, controls, effects, announcements, pause});
+  auto& battle = scene.AddPage<BattleManager>("BATTLE", ECameraFlag::Battle,
+                                              {field, controls, info, effects, announcements, pause});
 
-  BuildBattlefield(field, scene.BattleCamera, battle);
-  battle.Hud = BuildTopBar(controls, pause);
+  BuildBattlefield(field, scene.BattleCamera, battle, ArrivedBoss);
+  battle.Hud = BuildTopBar(controls, info, pause);
   BuildEffects(effects, battle);
   BuildSkills(battle, controls, scene.BattleCamera);
   BuildEquipment(battle);

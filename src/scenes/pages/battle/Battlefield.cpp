@@ -97,13 +97,13 @@ void BuildBoard(Node layer, Ref<Camera> camera, BattleManager& battle) {
   beams->Burst = BuildBlastBurst;
 }
 
-void BuildEnemies(Node field, BattleManager& battle) {
+void BuildEnemies(Node field, BattleManager& battle, Ref<Camera> camera, int arrivedBossOrder) {
   const auto spawner = Group(field, "EnemySpawner").With<EnemySpawnController>();
   spawner->EnemyFieldTransform = battle.EnemyField =
       Group(field, "Enemies").At(LeftColumn, FieldBottomRow).Order(Enemies);
   spawner->SoldierTemplate = BuildSoldier;
   spawner->EliteTemplate = BuildElite;
-  spawner->BossTemplate = BuildBoss;
+  spawner->BossTemplate = [camera, arrivedBossOrder](Node root) { BuildBoss(root, camera, arrivedBossOrder); };
   spawner->ToxicChildSpawnEffectTemplate = BuildGuardSpawnEffect;
 }
 
@@ -132,12 +132,12 @@ void BuildShots(Node field, BattleManager& battle) {
 
 }  // namespace
 
-void BuildBattlefield(Node layer, Ref<Camera> camera, BattleManager& battle) {
+void BuildBattlefield(Node layer, Ref<Camera> camera, BattleManager& battle, int arrivedBossOrder) {
   battle.BattleFieldShaker = layer->Add<CameraShaker>();
   const Node field = Clipped(layer, "Field", {0, 0}, Vec2(2 * Ceiling));
   BuildLanes(field);
   BuildBoard(layer, camera, battle);
-  BuildEnemies(field, battle);
+  BuildEnemies(field, battle, camera, arrivedBossOrder);
   BuildShots(field, battle);
 }
 

@@ -83,13 +83,13 @@ Node BuildPauseWindow(Node canvas) {
 
 }  // namespace
 
-Ref<BattleHud> BuildTopBar(Node canvas, Node fullScreenCanvas) {
+Ref<BattleHud> BuildTopBar(Node canvas, Node infoCanvas, Node fullScreenCanvas) {
   const auto hud = Picture(canvas, "ui/panel").Named("TopBar").Size(1416, 164).At(side::Top, 0, -88).With<BattleHud>();
   hud->EnemyCounter = BuildCounter(hud);
   BuildEquipmentSlots(hud, *hud);
   hud->BuffIcon = Picture(hud, "battle/buff").At(side::Right, -250, 0);
   hud->PauseButton = IconButton(hud, "icons/pause", Tone::Plain).Named("Pause").Size(130).At(side::Right, -92, 0);
-  hud->EquipmentFastInfoPopup = BuildQuickInfo(canvas);
+  hud->EquipmentFastInfoPopup = BuildQuickInfo(infoCanvas);
   hud->PauseWindow = BuildPauseWindow(fullScreenCanvas);
   return hud;
 }

@@ -5,6 +5,7 @@
 #include "battle/field/EnemyBoss.h"
 #include "battle/field/EnemyViewer.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/common/GlimmoraExtensions.h"
 #include "scenes/templates/battle/Sparkles.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using namespace sparkles;
 using GlimmoraExtensions::BoardSquareSize;
+using GlimmoraExtensions::ToBoardPosition;
 
 constexpr Color Flame = Color::Hex(0xff7a2e), Venom = Color::Hex(0xb8f05a), Gloom = Color::Hex(0xb98cf5);
 
@@ -78,6 +80,31 @@ void BuildConditions(EnemyBase& enemy, Node center, float cells) {
                           .Order(Effects);
 }
 
+// The top bar covers the field's top row and the entry row above it, where a boss stands when it has just arrived.
+// Such a boss is drawn in a layer of its own above the bar, and no taller than the camera leaves room for.
+class ArrivedBoss : public Component {
+ public:
+  Ref<glimmora::Layer> Layer;
+  Node Center;
+
+ private:
+  // The figure's height above its feet, breathing in.
+  static constexpr float Reach = 2 * BoardSquareSize * 1.04f;
+
+  void LateUpdate() override {
+    const auto cells = Object().Get<EnemyBase>()->Points();
+    Layer->SetEnabled(std::ranges::any_of(cells, [](GridPoint cell) { return cell.y >= FieldRowCount - 1; }));
+
+    // It slides in as small as it stands in the top row, and grows back as it steps down, feet on the ground.
+    const float topRow = Object().Parent()->Position().y + ToBoardPosition({0, FieldRowCount - 1}).y;
+    const float feet = std::min(Object().Position().y, topRow) - BoardSquareSize / 2;
+    const Camera& camera = *Layer->Camera;
+    const float scale = Clamp01((camera.Object().Position().y + camera.OrthographicSize - feet) / Reach);
+    Center->LocalScale = {scale, scale, 1};
+    Center->SetLocalPosition({BoardSquareSize / 2, BoardSquareSize * (scale - 0.5f), 0});
+  }
+};
+
 // Returns the enemy's visual centre.
 Node BuildEnemy(EnemyBase& enemy, EEnemy rank) {
   const Node root = enemy.Object();
@@ -130,9 +157,14 @@ void BuildElite(Node root) {
   WorldSprite(elite.EnemyAnimator->Body, "effects/glow").Size(3.8f).Tint(theme::Amber).Additive().Order(-1);
 }
 
-void BuildBoss(Node root) {
+void BuildBoss(Node root, Ref<Camera> camera, int arrivedOrder) {
   auto& boss = root->Add<EnemyBoss>();
   const Node center = BuildEnemy(boss, EEnemy::Boss);
+  auto& arrived = root->Add<ArrivedBoss>();
+  arrived.Layer = root->Add<Layer>();
+  arrived.Layer->Camera = camera;
+  arrived.Layer->Order = arrivedOrder;
+  arrived.Center = center;
   WorldSprite(boss.EnemyAnimator->Body, "effects/glow")
       .Size(6.4f)
       .Tint(theme::Alarm.WithAlpha(0.5f))
