@@ -65,7 +65,7 @@ Template PopupOn(const std::string& backdrop) {
   return [backdrop](Node root) {
     const Node window = root->AddChild("Window");
     window->SizeDelta = {800, 800};
-    root->Add<ZELKTweener>().Duration = TweenSeconds;
+    root->Add<ZELKTweener>().tweenDuration = TweenSeconds;
     root->Add<ScaleTween>().Target = window;
     auto& popup = root->Add<SpyPopup>();
     popup.OverlayName = backdrop;
@@ -78,7 +78,7 @@ void BuildBackdrop(Node root) {
   root->Add<Picture>();
   root->Add<ui::Button>();
   // Outlasts the popup's own tween.
-  root->Add<Back>().Duration = TweenSeconds * 1.5f;
+  root->Add<Back>().tweenDuration = TweenSeconds * 1.5f;
 }
 
 class Navigation : public testing::Test {
@@ -99,7 +99,7 @@ class Navigation : public testing::Test {
     canvas->Add<ui::Button>().OnClick.Add([] { calls.push_back("page tapped"); });
     for (const char* name : {"MAIN", "DECK", "SHOP"}) {
       const Node page = canvas->AddChild(name), view = page->AddChild("View");
-      view->Add<ZELKTweener>().Duration = TweenSeconds;
+      view->Add<ZELKTweener>().tweenDuration = TweenSeconds;
       auto& panel = view->Add<ZELKPanel>();
       panel.HideOnStart = true;
       page->Add<SpyPage>();

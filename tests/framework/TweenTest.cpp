@@ -22,7 +22,7 @@ class Tween : public testing::Test {
   void Renew() {
     object = rig.World.Root()->AddChild("Tweened");
     tweener = object->Add<ZELKTweener>();
-    tweener->Duration = 1;
+    tweener->tweenDuration = 1;
     tweener->OnTweenForwardStartFromZero.Add([this] { heard += "0>"; });
     tweener->OnTweenForwardArrivedAtOne.Add([this] { heard += "[1]"; });
     tweener->OnTweenReverseStartFromOne.Add([this] { heard += "<1"; });
@@ -40,7 +40,7 @@ class Tween : public testing::Test {
 };
 
 TEST_F(Tween, ReportsZeroAtOnceAndThenAdvancesByTheFrameTime) {
-  tweener->Duration = 0.25f;
+  tweener->tweenDuration = 0.25f;
   tweener->TweenForward();
   for (int frame = 0; frame < 5; ++frame) rig.StepFrame(0.1);
   EXPECT_THAT(reported, Pointwise(FloatNear(1e-5f), {0.0f, 0.4f, 0.8f, 1.0f}));
@@ -55,7 +55,7 @@ TEST_F(Tween, AnnouncesItsEnds) {
       {'F', [&] { tweener->TweenForward(true); }},
       {'R', [&] { tweener->TweenReverse(true); }},
       {'c', [&] { tweener->Complete(); }},
-      {'z', [&] { tweener->Duration = 0; }},
+      {'z', [&] { tweener->tweenDuration = 0; }},
       {'.', [&] { rig.Wait(0.3); }},
       {'m', [&] { tweener->ForceStartingProgress(0.5f); }},
   };

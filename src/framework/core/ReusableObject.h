@@ -12,20 +12,20 @@ class ReusableObject {
  public:
   // The oldest idle object, still switched off, or else a new copy of the template.
   T& Get(const Template& build, Node parent) {
-    while (!queue.empty()) {
-      const Ref<T> idle = queue.front();
-      queue.pop_front();
+    while (!Queue.empty()) {
+      const Ref<T> idle = Queue.front();
+      Queue.pop_front();
       // An object that is destroyed is switched off first, so the pool may name ones that are gone.
       if (idle) return *idle;
     }
     return parent->Instantiate<T>(build);
   }
 
-  void Push(Ref<T> object) { queue.push_back(object); }
-  void Clear() { queue.clear(); }
+  void Push(Ref<T> object) { Queue.push_back(object); }
+  void Clear() { Queue.clear(); }
 
  private:
-  std::deque<Ref<T>> queue;
+  std::deque<Ref<T>> Queue;
 };
 
 }  // namespace glimmora

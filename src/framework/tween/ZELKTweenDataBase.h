@@ -4,12 +4,17 @@
 
 namespace glimmora {
 
-// Maps the progress of the tweener on its object onto one property. It must set that property from the progress
-// alone, since it may be given the same one twice.
-class ZELKTweenDataBase : public Component {
+// What a tweener drives. It must set its property from the progress alone, since it may be given the same one twice.
+class ITweenData {
  public:
   virtual void UpdateProgress(float progress) = 0;
 
+ protected:
+  ~ITweenData() = default;
+};
+
+// Maps the progress of the tweener on its object onto one property.
+class ZELKTweenDataBase : public Component, public ITweenData {
  protected:
   void OnEnable() override;
   void OnDisable() override;

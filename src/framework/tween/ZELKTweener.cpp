@@ -63,7 +63,7 @@ void ZELKTweener::Complete() {
 void ZELKTweener::Move(const Way& way, bool directly) {
   Initialize(way.From, false);
   const bool leaves = state == way.Waiting;
-  if (directly || Approximately(Duration, 0) || state == way.Arrived) {
+  if (directly || Approximately(tweenDuration, 0) || state == way.Arrived) {
     if (leaves) (this->*way.OnLeave)();
     return Arrive(way, true);
   }
@@ -88,7 +88,7 @@ Routine ZELKTweener::Run() {
     co_await NextFrame();
     const Way& way = state == Forward ? Forwards : Backwards;
     if (!Approximately(Time::Delta(), 0)) {
-      mainFraction = Clamp01(mainFraction + Time::Delta() / Duration * (way.To - way.From));
+      mainFraction = Clamp01(mainFraction + Time::Delta() / tweenDuration * (way.To - way.From));
       if (Approximately(mainFraction, way.To)) co_return Arrive(way, true);
     }
     UpdateTween(mainFraction);

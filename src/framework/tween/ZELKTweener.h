@@ -14,7 +14,7 @@ class ZELKTweener : public Component {
   Event<> OnTweenReverseStartFromOne, OnTweenReverseArrivedAtZero;
   Event<float> OnUpdateProgress;
   // Seconds from one end to the other.
-  float Duration = 0;
+  float tweenDuration = 0;
 
   ZELKTweenDirection TweenDirection() const { return state; }
   bool IsTweenerInitialized() const { return mainFraction >= 0; }

@@ -3,10 +3,10 @@
 namespace glimmora {
 
 void ZELKPanel::Wake() {
-  tweener = Object().Get<ZELKTweener>();
-  if (!tweener) return;
-  tweener->OnTweenForwardArrivedAtOne.Add(this, &ZELKPanel::OnShowEnd);
-  tweener->OnTweenReverseArrivedAtZero.Add(this, &ZELKPanel::FinishHiding);
+  Tweener = Object().Get<ZELKTweener>();
+  if (!Tweener) return;
+  Tweener->OnTweenForwardArrivedAtOne.Add(this, &ZELKPanel::OnShowEnd);
+  Tweener->OnTweenReverseArrivedAtZero.Add(this, &ZELKPanel::FinishHiding);
 }
 
 void ZELKPanel::Start() {
@@ -14,7 +14,7 @@ void ZELKPanel::Start() {
 }
 
 void ZELKPanel::OnDisable() {
-  if (tweener) tweener->Complete();
+  if (Tweener) Tweener->Complete();
 }
 
 void ZELKPanel::ShowZELKPanel(bool directly) {
@@ -22,17 +22,17 @@ void ZELKPanel::ShowZELKPanel(bool directly) {
   HideOnStart = false;
   SetActive(true);
   OnShowStart();
-  if (!tweener) return OnShowEnd();
-  if (directly) return tweener->TweenToEnd(true);
-  tweener->TweenForward();
+  if (!Tweener) return OnShowEnd();
+  if (directly) return Tweener->TweenToEnd(true);
+  Tweener->TweenForward();
 }
 
 void ZELKPanel::HideZELKPanel(bool directly) {
   OnHideStart();
-  if (!tweener) return FinishHiding();
+  if (!Tweener) return FinishHiding();
   // A run on an inactive object would never arrive.
-  if (directly || !Object().IsActiveInScene()) return tweener->TweenToStart(true);
-  tweener->TweenReverse();
+  if (directly || !Object().IsActiveInScene()) return Tweener->TweenToStart(true);
+  Tweener->TweenReverse();
 }
 
 void ZELKPanel::FinishHiding() {

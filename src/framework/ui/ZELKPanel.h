@@ -24,7 +24,7 @@ class ZELKPanel : public Component {
   void OnDisable() override;
   void FinishHiding();
 
-  Ref<ZELKTweener> tweener;
+  Ref<ZELKTweener> Tweener;
 };
 
 }  // namespace glimmora

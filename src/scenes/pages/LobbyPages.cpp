@@ -48,7 +48,7 @@ Widget<PageShifter> PageStrip(Node safeArea) {
   const auto frame = Group(safeArea, "Pages").Stretch(0, TopBarHeight, 0, NavigationBarHeight);
   const auto strip = Group(frame, "Strip").Stretch();
   const auto shifter = strip.With<PageShifter>();
-  shifter->Duration = SlideSeconds;
+  shifter->tweenDuration = SlideSeconds;
   shifter->TweenData = strip.With<UIStretchTween>();
   shifter->TweenData->Target = strip;
   return shifter;

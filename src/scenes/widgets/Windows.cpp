@@ -20,7 +20,7 @@ template <class Back, class Cover>
 Back& BuildBackdrop(Node root) {
   root->Add<Cover>();
   Back& back = root->Add<Back>();
-  back.Duration = BackdropSeconds;
+  back.tweenDuration = BackdropSeconds;
   TapArea(root).Named("Backdrop");
   return back;
 }
@@ -43,7 +43,7 @@ void AddBackdrops(ZELKPopupLibrary& library) {
 
 void PreparePopup(ZELKPopupBase& popup, Backdrop backdrop) {
   popup.OverlayName = NameOf(backdrop);
-  Widget(popup).Stretch().With<ZELKTweener>()->Duration = PopupSeconds;
+  Widget(popup).Stretch().With<ZELKTweener>()->tweenDuration = PopupSeconds;
 }
 
 Widget<SceneObject> PopupBody(Node root) {

@@ -17,7 +17,7 @@ Widget<ui::Image> Gauge(Node parent) {
 
 // The frame ducks, then stays swollen for as long as the skill runs.
 void AddCastTween(Widget<ui::Image> frame) {
-  frame.With<ZELKTweener>()->Duration = 0.25f;
+  frame.With<ZELKTweener>()->tweenDuration = 0.25f;
   const auto swell = frame.With<ScaleTween>();
   swell->Start = Vec3(1);
   swell->End = Vec3(1.16f);

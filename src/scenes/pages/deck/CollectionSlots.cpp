@@ -46,7 +46,7 @@ Node AddDrawer(DeckSlotController& slot, DeckSlotViewer& viewer) {
   const Node notOwned = DrawerNote(drawer, "DECK_NOT_FOUND", theme::Muted);
 
   viewer.ExpandTween = root.With<ZELKTweener>();
-  viewer.ExpandTween->Duration = 0.18f;
+  viewer.ExpandTween->tweenDuration = 0.18f;
   const auto stretch = root.With<UIStretchTween>();
   stretch->Target = drawer;
   stretch->Curve = AnimationCurve::EaseOut();

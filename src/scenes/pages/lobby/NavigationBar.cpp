@@ -31,7 +31,7 @@ Ref<BrightAreaShifter> BrightArea(NaviController& bar) {
   SwipeHint<UIImageSelfHiderRightArrow>(area, "icons/next", side::Right, -76);
 
   const auto shifter = area.With<BrightAreaShifter>();
-  shifter->Duration = SlideSeconds;
+  shifter->tweenDuration = SlideSeconds;
   shifter->Target = area;
   return shifter;
 }

@@ -110,7 +110,7 @@ void BuildButtons(ClearPageManager& page, Node frame) {
   slide->End = {0, 360};
   slide->Curve = AnimationCurve::Overshoot();
   page.ButtonTweener = row.With<ZELKTweener>();
-  page.ButtonTweener->Duration = 0.4f;
+  page.ButtonTweener->tweenDuration = 0.4f;
 
   // Until the row comes, its place holds what the player is to do first.
   page.PickPrompt =

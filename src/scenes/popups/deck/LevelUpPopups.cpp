@@ -60,7 +60,7 @@ void AddSparkles(Node stage) {
 Widget<ZELKTweener> PopsUp(Widget<SceneObject> object, float seconds) {
   object.With<ScaleTween>()->Curve = {{0, 0, 0, 3.5f}, {0.5f, 1.2f}, {0.78f, 0.95f}, {1, 1}};
   const auto tweener = object.With<ZELKTweener>();
-  tweener->Duration = seconds;
+  tweener->tweenDuration = seconds;
   return tweener;
 }
 

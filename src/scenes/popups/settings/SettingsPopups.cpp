@@ -21,7 +21,7 @@ void BuildGear(Node bar) {
   auto& controller = *button.With<SettingsButtonController>();
   controller.SettingsButton = button;
   controller.RotateTweener = gear.With<ZELKTweener>();
-  controller.RotateTweener->Duration = 0.35f;
+  controller.RotateTweener->tweenDuration = 0.35f;
 }
 
 Ref<ui::Slider> VolumeRow(Node window, const std::string& name, const std::string& icon, const std::string& key,

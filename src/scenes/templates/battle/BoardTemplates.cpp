@@ -40,7 +40,7 @@ PuzzleCoverViewer BuildFace(Node root, Node center) {
   viewer.EnlargeTransform = Group(center, "Enlarge").Scale(PuzzleCoverController::smallScale);
   const auto flip = Group(viewer.EnlargeTransform, "Flip").Order(Face);
   viewer.FlipTweener = flip.With<ZELKTweener>();
-  viewer.FlipTweener->Duration = 0.12f;
+  viewer.FlipTweener->tweenDuration = 0.12f;
   flip.With<RotationTween>()->End = {0, 90, 0};
 
   viewer.Cover = WorldSprite(flip, "pieces/paw");
