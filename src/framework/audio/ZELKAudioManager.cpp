@@ -12,7 +12,7 @@ float ZELKVolume::Slider2MixerVolume(float sliderValue) {
 
 void ZELKAudioManager::Wake() {
   SetAsSingleton(this, true);
-  player = Object().Get<ZELKAudioPlayer>();
+  Player = Object().Get<ZELKAudioPlayer>();
   BGMSource->VolumeParameter = BGMTransition->VolumeParameter = BGMVolume;
   SFXSource->VolumeParameter = SFXVolume;
 }
@@ -38,7 +38,7 @@ void ZELKAudioManager::SetSFXVolume(float sliderValue) {
 
 void ZELKAudioManager::PlayBGM(const AudioClip& clip) {
   if (IsPlayingBGM(clip)) return;
-  pendingBGM.Stop();
+  onBGMTransition.Stop();
   BGMSource->Clip = clip;
   BGMSource->Loop = true;
   BGMSource->Play();
@@ -48,7 +48,7 @@ void ZELKAudioManager::PlayBGMTransition(const AudioClip& transitionClip, float 
   if (IsPlayingBGM(nextClip)) return;
   StopBGM();
   BGMTransition->PlayOneShot(transitionClip);
-  RestartRoutine(pendingBGM, PlayBGMAfter(delay, nextClip));
+  RestartRoutine(onBGMTransition, PlayBGMAfter(delay, nextClip));
 }
 
 Routine ZELKAudioManager::PlayBGMAfter(float delay, AudioClip clip) {
@@ -60,6 +60,6 @@ void ZELKAudioManager::StopBGM() { BGMSource->Stop(); }
 
 void ZELKAudioManager::PlaySFX(const AudioClip& clip) { SFXSource->PlayOneShot(clip); }
 
-void ZELKAudioManager::PlaySFX(const std::string& name) { player->PlaySFX(name); }
+void ZELKAudioManager::PlaySFX(const std::string& name) { Player->PlaySFX(name); }
 
 }  // namespace glimmora

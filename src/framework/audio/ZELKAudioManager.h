@@ -50,8 +50,9 @@ class ZELKAudioManager : public ZELKSingleton<ZELKAudioManager> {
   bool IsPlayingBGM(const AudioClip& clip) const { return BGMSource->IsPlaying() && BGMSource->Clip == clip; }
   Routine PlayBGMAfter(float delay, AudioClip clip);
 
-  Ref<ZELKAudioPlayer> player;
-  RoutineHandle pendingBGM;
+  Ref<ZELKAudioPlayer> Player;
+  // Runs while a delayed start of music is pending.
+  RoutineHandle onBGMTransition;
 };
 
 }  // namespace glimmora

@@ -7,12 +7,12 @@
 namespace glimmora {
 
 void ZELKAudioPlayer::Wake() {
-  audioManager = Object().Get<ZELKAudioManager>();
+  AudioManager = Object().Get<ZELKAudioManager>();
   if (!ClipLibrary) ClipLibrary = ReadTable<ZELKAudioClipLibrary>("tables/GlimmoraAudioClipLibrary.json");
   ZELKPopupBase::PlayDefaultPopupInAudioClip.Add(this, [this] { PlaySFX("POPUPIN"); });
   ZELKPopupBase::PlayDefaultPopupOutAudioClip.Add(this, [this] { PlaySFX("POPUPOUT"); });
 }
 
-void ZELKAudioPlayer::PlaySFX(const std::string& name) { audioManager->PlaySFX(ClipLibrary.value().GetClip(name)); }
+void ZELKAudioPlayer::PlaySFX(const std::string& name) { AudioManager->PlaySFX(ClipLibrary.value().GetClip(name)); }
 
 }  // namespace glimmora

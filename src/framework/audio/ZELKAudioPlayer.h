@@ -21,7 +21,7 @@ class ZELKAudioPlayer : public Component {
  private:
   void Wake() override;
 
-  Ref<ZELKAudioManager> audioManager;
+  Ref<ZELKAudioManager> AudioManager;
 };
 
 }  // namespace glimmora

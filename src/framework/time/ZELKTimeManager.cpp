@@ -15,11 +15,17 @@ struct TimeReply {
   std::string Time;
 
   GLIMMORA_FIELDS_AS("datetime", Time);
+
+  // On the device's clock; none for a time that cannot be read.
+  std::optional<DateTime> LocalTime() const {
+    const std::optional<UtcTime> time = ParseIsoTime(Time);
+    return time ? std::optional(Clock::Get().ToLocal(*time)) : std::nullopt;
+  }
 };
 
-std::optional<UtcTime> ReadReply(const std::string& text) {
+std::optional<DateTime> ReadReply(const std::string& text) {
   try {
-    return ParseIsoTime(FromJson<TimeReply>(text).Time);
+    return FromJson<TimeReply>(text).LocalTime();
   } catch (const JsonFormatError&) {
     return {};
   }
@@ -51,7 +57,7 @@ Routine ZELKTimeManager::Connect() {
   const HttpReply reply = request.get();
   if (reply) OnConnected();
   if (const auto time = reply ? ReadReply(*reply) : std::nullopt) {
-    ForceSetTime(Clock::Get().ToLocal(*time));
+    ForceSetTime(*time);
   } else if (UseLocalTimeOnFailed) {
     SetLocalTimeAsValidTime();
   } else {
