@@ -40,7 +40,7 @@ void WatchAd(GameRig& game) {
 
 // An ad button is tried with no ad ready and with one that is closed early.
 void FailTwoAds(ShopRig& game, const std::string& button) {
-  EAdType& served = game.The<AdController>().AdType;
+  EAdType& served = game.The<AdController>().adType;
   served = EAdType::Banner;
   game.TapWhenReady(button);
   EXPECT_FALSE(game.IsShown("PlaceholderAd"));

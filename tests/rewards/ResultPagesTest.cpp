@@ -97,10 +97,10 @@ TEST_F(ClearPage, ACardPaysWhatItShowsOnceAndOnlyWhenPickedOrWatchedFor) {
     game.TapWhenReady("Card1/Faces");
     game.Tap("Card0/Faces");
     game.Tap("Card2/Faces");
-    game.The<AdController>().AdType = EAdType::Banner;
+    game.The<AdController>().adType = EAdType::Banner;
     game.TapWhenReady("Card0/Ad");
     EXPECT_FALSE(game.IsShown("PlaceholderAd")) << "No ad was ready";
-    game.The<AdController>().AdType = EAdType::RewardedVideo;
+    game.The<AdController>().adType = EAdType::RewardedVideo;
     SkipAd("Card0/Ad");
     WatchAd("Card2/Ad");
     game.Wait(2);
@@ -274,7 +274,7 @@ TEST_F(FailedPage, EachCardPaysWhatItShowsOnceAVisit) {
 TEST_F(FailedPage, WithNoAdReadyTheCardStaysOnOffer) {
   ShowResult(game, "FAILED", 7);
   game.Wait(1);
-  game.The<AdController>().AdType = EAdType::Banner;
+  game.The<AdController>().adType = EAdType::Banner;
   ASSERT_FALSE(AdSystem::Instance->IsRewardedAdReady());
   game.Tap("StarCard/Ad");
   EXPECT_EQ(PlayerManager::Star, 0);

@@ -143,7 +143,7 @@ void Monkey::Disturb() {
     case 2: return Input::Type(OneOf(random, Typings));
     case 3: std::ranges::rotate(ads.Order, ads.Order.begin() + 1); return;
     // While it serves another kind, no video is ready.
-    default: ads.AdType = Chance(0.25f) ? EAdType::Banner : EAdType::RewardedVideo;
+    default: ads.adType = Chance(0.25f) ? EAdType::Banner : EAdType::RewardedVideo;
   }
 }
 

@@ -10,7 +10,7 @@ enum class EAdType { RewardedVideo, Interstitial, Banner };
 class AdController : public Component {
  public:
   Event<> OnSuccess, OnSkipped;
-  EAdType AdType = EAdType::RewardedVideo;
+  EAdType adType = EAdType::RewardedVideo;
 
   virtual bool IsReady() const = 0;
   virtual void Initialize(bool testMode) = 0;

@@ -6,7 +6,7 @@ namespace glimmora {
 
 void AdModule::Initialize(bool testMode) {
   SetTargetID(testMode);
-  if (IsBlank(targetID)) return;
+  if (IsBlank(TargetID)) return;
   isInitialized = true;
   Init();
 }

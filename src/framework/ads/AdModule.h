@@ -17,7 +17,7 @@ class AdModule : public Component {
  public:
   AppIdBundle AppIDs;
 
-  EAdsModule Module() const { return targetModule; }
+  EAdsModule Module() const { return TargetModule; }
   bool IsInitialized() const { return isInitialized; }
   bool IsReady() const { return isInitialized && isReady; }
 
@@ -26,9 +26,9 @@ class AdModule : public Component {
   virtual void ShowAd() = 0;
 
  protected:
-  explicit AdModule(EAdsModule module) : targetModule(module) {}
+  explicit AdModule(EAdsModule module) : TargetModule(module) {}
 
-  virtual void SetTargetID(bool /*testMode*/) { targetID = AppIDs.ID(); }
+  virtual void SetTargetID(bool /*testMode*/) { TargetID = AppIDs.ID(); }
   // Asks the network for an ad.
   virtual void Init() = 0;
   virtual void OnSuccessLoadAd() = 0;
@@ -37,10 +37,10 @@ class AdModule : public Component {
   void LoadAd();
   void SetReadyFlag(bool ready);
 
-  std::string targetID;
+  std::string TargetID;
 
  private:
-  EAdsModule targetModule;
+  EAdsModule TargetModule;
   bool isInitialized = false, isReady = false;
 };
 

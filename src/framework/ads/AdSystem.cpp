@@ -9,7 +9,7 @@ void AdSystem::Wake() {
     Instance = this;
   }
   Object().KeepAcrossScenes();
-  controllers = Object().GetAll<AdController>();
+  Controllers = Object().GetAll<AdController>();
 }
 
 void AdSystem::Start() {
@@ -17,7 +17,7 @@ void AdSystem::Start() {
 }
 
 void AdSystem::Initialize() {
-  for (const auto& controller : controllers) {
+  for (const auto& controller : Controllers) {
     controller->Initialize(!Live);
     controller->OnSuccess.Add(this, &AdSystem::ProcessSuccess);
     controller->OnSkipped.Add(this, &AdSystem::ProcessSkipped);
@@ -25,8 +25,8 @@ void AdSystem::Initialize() {
 }
 
 Ref<AdController> AdSystem::RewardedController() const {
-  for (const auto& controller : controllers) {
-    if (controller->AdType == EAdType::RewardedVideo) return controller;
+  for (const auto& controller : Controllers) {
+    if (controller->adType == EAdType::RewardedVideo) return controller;
   }
   return {};
 }

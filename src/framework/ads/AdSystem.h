@@ -36,7 +36,7 @@ class AdSystem : public Component {
   void ProcessFailed() { Conclude(OnFailed, false); }
   void Conclude(Event<>& outcome, bool granted);
 
-  std::vector<Ref<AdController>> controllers;
+  std::vector<Ref<AdController>> Controllers;
   // Set from a request to its outcome.
   std::optional<Action> pendingReward;
 };

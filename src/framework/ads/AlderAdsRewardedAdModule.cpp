@@ -3,7 +3,7 @@
 namespace glimmora {
 
 void AlderAdsRewardedAdModule::Init() {
-  rewardedAd = Network->CreateRewardedAd(targetID);
+  rewardedAd = Network->CreateRewardedAd(TargetID);
   rewardedAd->OnLoaded.Add(this, [this] { SetReadyFlag(true); });
   rewardedAd->OnEarnedReward.Add(this, [this] {
     success = true;

@@ -16,7 +16,7 @@ class AlderAdsRewardedAdModule : public RewardedAdModule {
   void ShowAd() override;
 
  private:
-  void SetTargetID(bool testMode) override { targetID = (testMode ? TestIDs : AppIDs).ID(); }
+  void SetTargetID(bool testMode) override { TargetID = (testMode ? TestIDs : AppIDs).ID(); }
   void Init() override;
 
   std::shared_ptr<AlderRewardedAd> rewardedAd;

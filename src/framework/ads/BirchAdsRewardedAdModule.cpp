@@ -3,7 +3,7 @@
 namespace glimmora {
 
 void BirchAdsRewardedAdModule::Init() {
-  rewardedVideoAd = Network->CreateRewardedVideo(targetID);
+  rewardedVideoAd = Network->CreateRewardedVideo(TargetID);
   rewardedVideoAd->Register(Object());
   rewardedVideoAd->DidLoad.Add(this, [this] { SetReadyFlag(true); });
   rewardedVideoAd->Complete.Add(this, [this] { success = true; });

@@ -10,8 +10,8 @@ constexpr float CheckInterval = 0.5f;
 }  // namespace
 
 void HelixAdsRewardedAdModule::Init() {
-  Network->Initialize(targetID);
-  showOptions.OnResult.Add(this, &HelixAdsRewardedAdModule::OnShowResult);
+  Network->Initialize(TargetID);
+  helixAdsOption.OnResult.Add(this, &HelixAdsRewardedAdModule::OnShowResult);
   RestartRoutine(readinessCheck, CheckReadiness());
 }
 
@@ -27,7 +27,7 @@ Routine HelixAdsRewardedAdModule::CheckReadiness() {
 
 void HelixAdsRewardedAdModule::ShowAd() {
   RewardedAdModule::ShowAd();
-  Network->Show(showOptions);
+  Network->Show(helixAdsOption);
 }
 
 void HelixAdsRewardedAdModule::OnShowResult(EHelixShowResult result) {

@@ -19,7 +19,7 @@ class HelixAdsRewardedAdModule : public RewardedAdModule {
   Routine CheckReadiness();
   void OnShowResult(EHelixShowResult result);
 
-  HelixShowOptions showOptions;
+  HelixShowOptions helixAdsOption;
   RoutineHandle readinessCheck;
 };
 
