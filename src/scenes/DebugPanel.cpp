@@ -129,7 +129,7 @@ void Connect(TestManager& panel, const MainScene& scene) {
     NaviManager::Instance->OnClickNaviButton(ENaviTab::Main);
   };
   panel.AddSkillPoint = [](int index, float share) { BattleManager::Instance->AddSkillPoint(index, share); };
-  panel.ShowRoyalKeysAdded = [bar = Only<RoyalChestKeyProgressDisplay>(scene)](int count) {
+  panel.RoyalKeyDisplay = [bar = Only<RoyalChestKeyProgressDisplay>(scene)](int count) {
     if (bar->Object().IsActiveInScene()) bar->AddKey(count);
   };
 }

@@ -94,7 +94,7 @@ void TestManager::AddAllEquipments100() {
 void TestManager::AddRoyalKey() {
   PlayerManager::UpdateRoyalKey(1);
   PlayerManager::Save();
-  ShowRoyalKeysAdded(1);
+  RoyalKeyDisplay(1);
 }
 
 void TestManager::AllMax() {
@@ -181,12 +181,12 @@ void TestManager::ForceLose() {
   if (IsBattleRunning()) OnForceLose();
 }
 
-void TestManager::DirectFightBoss(EType type) {
+void TestManager::DirectFightBoss(EType typeIndex) {
   // Elsewhere no battle would start, and the test would lie in wait for the next real one. A popup that is open
   // would stay over the battle.
   if (!IsOnPage("MAIN") || ZELKPopupBase::CurrentPopup()) return;
   BlackBoard::TestBossOnly = true;
-  BlackBoard::TestBossType = type;
+  BlackBoard::TestBossType = typeIndex;
   RunTestBoss();
 }
 

@@ -31,7 +31,8 @@ class TestManager : public Component {
 
   // What the panel needs of the storeys above it.
   std::function<void(int buttonIndex, float share)> AddSkillPoint;
-  std::function<void(int count)> ShowRoyalKeysAdded;
+  // The clear page's key bar, which takes the keys while it is shown.
+  std::function<void(int count)> RoyalKeyDisplay;
   // It also ends a battle, which would otherwise go on behind the lobby.
   std::function<void()> GoToMainTab;
 
@@ -55,7 +56,7 @@ class TestManager : public Component {
   void ForceWin();
   void ForceLose();
   // From the main page only, with no popup over it.
-  void DirectFightBoss(EType type);
+  void DirectFightBoss(EType typeIndex);
 
   // Past the ad system, so there is no reward.
   void ShowBirchAd() { ShowAdOf(BirchAds_Module); }

@@ -49,11 +49,11 @@ void AlertManager::Refresh(void (AlertManager::*check)()) {
   Instance->UpdateAlert();
 }
 
-void AlertManager::CheckUncheckCat() { hasNewCat = CountNew(PlayerManager::Cat) > 0; }
-void AlertManager::CheckUncheckEquipment() { hasNewEquipment = CountNew(PlayerManager::Equipment) > 0; }
-void AlertManager::CheckUpgradableCat() { hasUpgrableCat = CountUpgradable(PlayerManager::Cat) > 0; }
+void AlertManager::CheckUncheckCat() { HasNewCat = CountNew(PlayerManager::Cat) > 0; }
+void AlertManager::CheckUncheckEquipment() { HasNewEquipment = CountNew(PlayerManager::Equipment) > 0; }
+void AlertManager::CheckUpgradableCat() { HasUpgrableCat = CountUpgradable(PlayerManager::Cat) > 0; }
 void AlertManager::CheckUpgradableEquipment() {
-  hasUpgradableEquipment = CountUpgradable(PlayerManager::Equipment) > 0;
+  HasUpgradableEquipment = CountUpgradable(PlayerManager::Equipment) > 0;
 }
 
 void AlertManager::UpdateCatsAndEquipments() {
@@ -65,7 +65,7 @@ void AlertManager::UpdateCatsAndEquipments() {
 
 void AlertManager::UpdateAlert() {
   if (!DeckAlert) return;
-  const bool any = hasNewCat || hasUpgrableCat || hasNewEquipment || hasUpgradableEquipment;
+  const bool any = HasNewCat || HasUpgrableCat || HasNewEquipment || HasUpgradableEquipment;
   DeckAlert->Setup(any ? CountAlerts(PlayerManager::Cat) + CountAlerts(PlayerManager::Equipment) : 0);
 }
 

@@ -42,7 +42,7 @@ class AlertManager : public ZELKSingleton<AlertManager> {
   void Wake() override;
   Routine ReadAllWhenLoaded();
 
-  bool hasNewCat = false, hasUpgrableCat = false, hasNewEquipment = false, hasUpgradableEquipment = false;
+  bool HasNewCat = false, HasUpgrableCat = false, HasNewEquipment = false, HasUpgradableEquipment = false;
 };
 
 }  // namespace glimmora
