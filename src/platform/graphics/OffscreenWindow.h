@@ -12,6 +12,8 @@ class OffscreenWindow {
   SDL_Window& Handle() const { return *window; }
 
  private:
+  // Started here, so that it ends with the window. A window alone starts it and leaves it running.
+  SdlSubsystem video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
 };
 
