@@ -123,6 +123,7 @@ void MainScene::BuildSkyAndCameras() {
 
 void MainScene::BuildPopupCanvas() {
   const auto manager = Group(Root, "PopupManager").With<ZELKPopupManager>();
+  manager->DefaultPopupCamera = FrontCamera;
   manager->DefaultPopupCanvasParent = AddCanvas("Popups", FrontCamera, Popups);
   canvases->Canvases.back().Type = CanvasType::DefaultPopupCanvas;
   popups = manager.With<ZELKPopupLibrary>();

@@ -72,8 +72,10 @@ Node ObjectAt(Vec2 point) {
   return {};
 }
 
-Vec2 ScreenPointOf(const SceneObject& object) {
-  return CameraOf(object).WorldToScreen(object.ToWorld() * glm::vec4(object.LocalRect().Center(), 0, 1));
+Vec2 ScreenPointOf(const SceneObject& object) { return ScreenPointOf(object, CameraOf(object)); }
+
+Vec2 ScreenPointOf(const SceneObject& object, const Camera& camera) {
+  return camera.WorldToScreen(object.ToWorld() * glm::vec4(object.LocalRect().Center(), 0, 1));
 }
 
 void DispatchPointer() {

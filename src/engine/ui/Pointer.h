@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/render/Visual.h"
 
 namespace glimmora::ui {
@@ -27,8 +28,9 @@ class Control : public Visual {
 
 // The topmost object that takes input at a screen point, or none.
 Node ObjectAt(Vec2 point);
-// The middle of an object's rectangle as its layer's camera shows it.
+// The middle of an object's rectangle as its layer's camera, or the given one, shows it.
 Vec2 ScreenPointOf(const SceneObject& object);
+Vec2 ScreenPointOf(const SceneObject& object, const Camera& camera);
 
 void DispatchPointer();
 

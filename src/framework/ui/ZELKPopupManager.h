@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "framework/core/ZELKSingleton.h"
 #include "framework/ui/ZELKPopupLibrary.h"
 
@@ -15,6 +16,8 @@ class ZELKPopupManager : public ZELKSingleton<ZELKPopupManager> {
     Node Canvas;
   };
 
+  // Shows every popup; screen points of popup pictures are taken through it.
+  Ref<Camera> DefaultPopupCamera;
   Node DefaultPopupCanvasParent;
   std::vector<TargetCanvasRow> MorePopupCanvas;
 

@@ -1,6 +1,7 @@
 #include "rewards/shop/BuyStarPopup.h"
 
 #include "engine/services/Log.h"
+#include "framework/ui/ZELKPopupManager.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
@@ -27,7 +28,8 @@ bool BuyStarPopup::ShowOffer() {
 void BuyStarPopup::Deliver() {
   PlayerManager::UpdateStar(Data.Reward.Amount);
   OnSpendRuby();
-  CurrencyUISnapManager::Instance->Create(Data.Reward, ui::ScreenPointOf(Item->Object()));
+  CurrencyUISnapManager::Instance->Create(
+      Data.Reward, ui::ScreenPointOf(Item->Object(), *ZELKPopupManager::Instance->DefaultPopupCamera));
 }
 
 }  // namespace glimmora

@@ -1,6 +1,7 @@
 #include "rewards/shop/DailyFreeRewardPopup.h"
 
 #include "framework/ads/AdSystem.h"
+#include "framework/ui/ZELKPopupManager.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "rewards/common/RewardItem.h"
@@ -33,7 +34,8 @@ void DailyFreeRewardPopup::Give(int times) {
   const Payment gift{reward->Currency, reward->Amount * times};
   reward.reset();
   Credit(gift.Currency, gift.Amount);
-  CurrencyUISnapManager::Instance->Create(gift, ui::ScreenPointOf(Icon->Object()));
+  CurrencyUISnapManager::Instance->Create(
+      gift, ui::ScreenPointOf(Icon->Object(), *ZELKPopupManager::Instance->DefaultPopupCamera));
   OnRewardEnd();
 }
 
