@@ -65,6 +65,7 @@ TEST_F(Field, AShotsDamageTakesInLinkComboBuffAndElement) {
   game.AddEnemy({0, 7}, 1000);
   game.AddEnemy({1, 7}, 1000, EEnemy::Soldier, EType::Fire);
   game.AddEnemy({2, 7}, 1000).SetDebuff(1);
+  game.AddEnemy({3, 7}, 1000, EEnemy::Soldier, EType::Toxic);
   game.AddEnemy({6, 7}, 1000);
   BattleManager::ListPlayerBattleData[0].StandardDamage = 100;
   BattleManager::Instance->OneTimeBuff = 1.25f;
@@ -72,11 +73,14 @@ TEST_F(Field, AShotsDamageTakesInLinkComboBuffAndElement) {
   game.PlayTurn({{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}});
 
   const float link = DataManager::Balance().GetLinkCountWeight(6);
-  const float resisted = DataManager::Type().Get(EType::Fire).GetDamageWeight(EType::Fire);
+  const auto weight = [](EType enemy, EType attack) { return DataManager::Type().Get(enemy).GetDamageWeight(attack); };
+  const float resisted = weight(EType::Fire, EType::Fire), beaten = weight(EType::Toxic, EType::Fire);
   ASSERT_GT(link, 1);
+  // Fire beats Toxic, and not the other way round: the enemy's side of the match-up counts.
+  ASSERT_NE(beaten, weight(EType::Fire, EType::Toxic));
   const float shot = std::floor(1.25f * (link * 100));
-  EXPECT_THAT(std::vector(hits.begin(), hits.begin() + 3),
-              ElementsAre(shot, RoundTo(shot * resisted), RoundTo(shot * 1.5f)));
+  EXPECT_THAT(std::vector(hits.begin(), hits.begin() + 4),
+              ElementsAre(shot, RoundTo(shot * resisted), RoundTo(shot * 1.5f), RoundTo(shot * beaten)));
   // The blast has no link weight, and is the second of the combo.
   EXPECT_EQ(hits.back(), FloorTo(1.25f * (DataManager::Balance().GetComboWeight(2) * 100)));
 }
