@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <set>
+
 #include "battle/BattleManager.h"
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/field/Projectile.h"
@@ -25,6 +28,12 @@ float AllSkillPoints() {
   float sum = 0;
   for (Ref<SkillButton> button : BattleManager::Instance->SkillButtons) sum += button->SkillPoint;
   return sum;
+}
+
+// Leaves a frozen enemy in a corner, which keeps the next rows away.
+void ClearFieldButOne(SkillRig& game) {
+  game.ClearField();
+  game.Place({6, 7})->SetFrozen(100);
 }
 
 Ref<Projectile> AwaitShot(SkillRig& game) {
@@ -85,12 +94,23 @@ TEST(Equipment, TheBatteryChargesEveryButtonOnce) {
   for (auto button : BattleManager::Instance->SkillButtons) EXPECT_EQ(button->SkillPoint, ValueOf(Battery));
 }
 
-TEST(Equipment, TheChargerChargesOneButtonEveryTurn) {
+TEST(Equipment, TheChargerChargesOneButtonEveryTurnAndInTimeEachOfThem) {
   SkillRig game;
   game.Enter({.Items = {Charger}});
   EXPECT_FLOAT_EQ(AllSkillPoints(), ValueOf(Charger));
-  game.SkipTurn();
-  EXPECT_FLOAT_EQ(AllSkillPoints(), 2 * ValueOf(Charger));
+  ClearFieldButOne(game);
+  const auto& buttons = BattleManager::Instance->SkillButtons;
+  std::set<int> charged;
+  for (int turn = 0; turn < 40 && charged.size() < buttons.size(); ++turn) {
+    std::vector<float> before;
+    for (auto button : buttons) before.push_back(button->SkillPoint);
+    game.SkipTurn();
+    for (auto button : buttons) {
+      if (button->SkillPoint != before[button->Index]) charged.insert(button->Index);
+    }
+    EXPECT_FLOAT_EQ(AllSkillPoints(), std::reduce(before.begin(), before.end()) + ValueOf(Charger)) << turn;
+  }
+  EXPECT_EQ(charged, (std::set{0, 1, 2, 3}));
 }
 
 TEST(Equipment, ThePoisonWeakensAnEnemyThatSurvivesAHit) {
@@ -102,15 +122,21 @@ TEST(Equipment, ThePoisonWeakensAnEnemyThatSurvivesAHit) {
   EXPECT_EQ(enemy->RestHP, ToughHP - 250);
 }
 
-TEST(Equipment, TheFlameBurnsTheLastRowOnceACell) {
+TEST(Equipment, TheFlameBurnsTheLastRowOnceACellAsNoElement) {
   SkillRig game;
   game.Enter({.Items = {Flame}});
   game.ClearField();
-  const auto front = game.Place({0, 1}), behind = game.Place({0, 2}), boss = game.Place({1, 0}, ToughHP, EEnemy::Boss);
+  // Between them these weigh every element but None otherwise than None.
+  const auto front = {game.Place({0, 1}, ToughHP, EEnemy::Soldier, EType::Fire),
+                      game.Place({3, 1}, ToughHP, EEnemy::Soldier, EType::Wind),
+                      game.Place({6, 1}, ToughHP, EEnemy::Soldier, EType::Light)};
+  const auto behind = game.Place({0, 2}), boss = game.Place({1, 0}, ToughHP, EEnemy::Boss);
   boss->SetFrozen(9);
   game.SkipTurn();
   game.Wait(2);
-  EXPECT_EQ(front->RestHP, ToughHP - RoundTo(ToughHP * ValueOf(Flame)));
+  for (auto enemy : front) {
+    EXPECT_EQ(enemy->RestHP, ToughHP - RoundTo(ToughHP * ValueOf(Flame))) << ToString(enemy->EnemyType);
+  }
   EXPECT_EQ(behind->RestHP, ToughHP);
   EXPECT_EQ(boss->RestHP, boss->MaxHP - 2 * RoundTo(boss->MaxHP * ValueOf(Flame)));
   EXPECT_FALSE(game.IsShown("Flame"));
