@@ -18,23 +18,34 @@ constexpr int64_t ToughHP = SkillRig::ToughHP;
 
 int64_t Lost(Ref<EnemyBase> enemy) { return enemy->MaxHP - enemy->RestHP; }
 
-float PercentOf(ESkill skill) { return DataManager::Skill().Get(skill).GetPercentValue(ETier::Normal, 1); }
+float PercentOf(ESkill skill, ETier tier = ETier::Normal, int level = 1) {
+  return DataManager::Skill().Get(skill).GetPercentValue(tier, level);
+}
 
 int CountOf(ESkill skill, ETier tier) { return DataManager::Skill().Get(skill).GetCountValue(tier); }
 
 float AttackOf(EType type) { return BattleManager::FindPlayerData(type)->StandardDamage; }
 
-TEST(Meteor, HitsEachEnemyOnceWithTheBuffAndDropsTheRestOnFreeCells) {
+// Damage of an element as an enemy of another takes it. The tests aim skills at enemies that their element hits
+// harder than any other does, so that damage dealt as another element, or weighed by the attacker's side of the
+// match-up, would show.
+int64_t Weighed(int64_t damage, EType enemy, EType attack) {
+  return RoundTo<int64_t>(DataManager::Type().Get(enemy).GetDamageWeight(attack) * static_cast<float>(damage));
+}
+
+TEST(Meteor, HitsEachEnemyOnceAsFireWithTheBuffAndDropsTheRestOnFreeCells) {
   SkillRig game;
   BlackBoard::IsBuffed = true;
   BlackBoard::BuffValue = 2;
-  game.Enter({});
+  game.Enter({.Cats = {ECat::FireRareCat}, .Level = 10});
   game.ClearField();
-  const auto enemies = {game.Place({0, 0}), game.Place({6, 7})};
+  const auto enemies = {game.Place({0, 0}, ToughHP, EEnemy::Soldier, EType::Toxic),
+                        game.Place({6, 7}, ToughHP, EEnemy::Soldier, EType::Ice)};
   game.Cast(Meteor);
   game.Wait(0.2);
-  EXPECT_EQ(game.Audio.Count("skills/meteor"), 4);
-  for (auto enemy : enemies) EXPECT_EQ(Lost(enemy), RoundTo(AttackOf(EType::Fire) * PercentOf(Meteor) * 2));
+  EXPECT_EQ(game.Audio.Count("skills/meteor"), CountOf(Meteor, ETier::Rare));
+  const int64_t damage = RoundTo(AttackOf(EType::Fire) * PercentOf(Meteor, ETier::Rare, 10) * 2);
+  for (auto enemy : enemies) EXPECT_EQ(Lost(enemy), Weighed(damage, enemy->EnemyType, EType::Fire));
 }
 
 TEST(Meteor, ABossTakesAtMostOneForEachOfItsCellsInTheField) {
@@ -83,25 +94,29 @@ TEST(Meteor, PassesOverTheDying) {
 
 TEST(Cloud, PoisonsOnceThoseInItsRowAndThoseThatEnterWhileItLasts) {
   SkillRig game;
-  game.Enter({});
+  // Which takes no buff.
+  BlackBoard::IsBuffed = true;
+  BlackBoard::BuffValue = 2;
+  // Its cat is in a slot of its own, not that of its skill or element, and hits as hard as no other.
+  game.Enter({.Cats = {ECat::WindEpicCat, ECat::FireRareCat, ECat::IceEpicCat, ECat::ToxicNormalCat}, .Level = 5});
   game.ClearField();
-  const auto below = game.Place({0, 3}), inside = game.Place({0, 4}), next = game.Place({0, 5}),
-             late = game.Place({0, 6});
+  const auto below = game.Place({0, 3}), inside = game.Place({0, 4}, ToughHP, EEnemy::Soldier, EType::Wind),
+             next = game.Place({0, 5}, ToughHP, EEnemy::Soldier, EType::Fire), late = game.Place({0, 6});
   const auto boss = game.Place({5, 3}, ToughHP, EEnemy::Boss);
-  const int tick = RoundTo(AttackOf(EType::Toxic) * PercentOf(Cloud));
+  const int64_t tick = RoundTo(AttackOf(EType::Toxic) * PercentOf(Cloud, ETier::Normal, 5));
   game.Cast(Cloud);
-  for (auto enemy : {inside, boss}) {
-    EXPECT_EQ(enemy->PoisonedTurns(), 4);
-    EXPECT_EQ(Lost(enemy), tick);
-  }
+  EXPECT_EQ(inside->PoisonedTurns(), 4);
+  EXPECT_EQ(boss->PoisonedTurns(), 4);
+  EXPECT_EQ(Lost(inside), Weighed(tick, EType::Wind, EType::Toxic));
+  EXPECT_EQ(Lost(boss), tick);
   EXPECT_EQ(game.World.Root()->GetAllInChildren<PoisonSkullEffectObject>().size(), 2u);
   boss->SetFrozen(9);
 
   game.SkipTurn();
   game.SkipTurn();
   EXPECT_EQ(Lost(below), 0);
-  EXPECT_EQ(Lost(inside), 3 * tick);
-  EXPECT_EQ(Lost(next), 2 * tick);
+  EXPECT_EQ(Lost(inside), 3 * Weighed(tick, EType::Wind, EType::Toxic));
+  EXPECT_EQ(Lost(next), 2 * Weighed(tick, EType::Fire, EType::Toxic));
   EXPECT_EQ(Lost(late), 0);
 }
 
@@ -137,18 +152,22 @@ TEST(Minebomb, FillsOnlyTheFreeCellsOfTheLowerHalfEachOnce) {
   game.Enter({.Cats = {ECat::DarkLegendCat}});
   game.ClearField();
   game.Place({0, 3}, ToughHP, EEnemy::Boss);
-  for (int cast = 0; cast < 4; ++cast) game.Cast(Minebomb);
+  game.Cast(Minebomb);
+  EXPECT_EQ(std::ssize(MineBombObject::Occupied), CountOf(Minebomb, ETier::Legend));
+  for (int cast = 1; cast < 4; ++cast) game.Cast(Minebomb);
   std::set<std::pair<int, int>> cells;
   for (GridPoint cell : MineBombObject::Occupied) cells.emplace(cell.x, cell.y);
   EXPECT_EQ(cells.size(), 26u);
   EXPECT_EQ(game.Audio.Count("skills/mine_dig"), 26);
 }
 
-// A mine in every cell of the lower half, and an enemy about to step on one.
+constexpr int MinefieldLevel = 5;
+
+// A mine in every cell of the lower half, and an enemy about to step on one, which Dark hits hardest.
 Ref<EnemyBase> EnterMinefield(SkillRig& game) {
-  game.Enter({.Cats = {ECat::DarkNormalCat, ECat::WindNormalCat}});
+  game.Enter({.Cats = {ECat::DarkNormalCat, ECat::WindNormalCat}, .Level = MinefieldLevel});
   game.ClearField();
-  const auto enemy = game.Place({3, 4});
+  const auto enemy = game.Place({3, 4}, ToughHP, EEnemy::Soldier, EType::Light);
   while (MineBombObject::Occupied.size() < 28) game.Cast(Minebomb);
   return enemy;
 }
@@ -157,7 +176,8 @@ TEST(Minebomb, BlowsUpUnderAnEnemyAndLeavesItsCellToANewMine) {
   SkillRig game;
   const auto enemy = EnterMinefield(game);
   game.SkipTurn();
-  const int64_t blast = RoundTo(ToughHP * PercentOf(Minebomb));
+  const int64_t blast =
+      Weighed(RoundTo(ToughHP * PercentOf(Minebomb, ETier::Normal, MinefieldLevel)), EType::Light, EType::Dark);
   EXPECT_EQ(Lost(enemy), blast);
   EXPECT_EQ(MineBombObject::Occupied.size(), 27u);
   // Still on the spent mine, which lingers for its blast to be seen.
@@ -193,17 +213,23 @@ TEST(Minebomb, StaysArmedWhenItsTargetIsGone) {
   }
 }
 
-TEST(Freeze, HoldsTheEnemiesAndTheNextRowForItsTurns) {
+TEST(Freeze, HoldsEveryEnemyAndTheNextRowForItsTurns) {
   SkillRig game;
   game.Enter({.Cats = {ECat::IceEpicCat}});
   const auto enemies = EnemyBase::ListEnemiesOnField;
+  ASSERT_GT(enemies.size(), 1u);
+  const auto rows = [&] {
+    std::vector<int> rows;
+    for (auto enemy : enemies) rows.push_back(enemy->Point().y);
+    return rows;
+  };
   game.Cast(Freeze);
   for (int turn = 0; turn < CountOf(Freeze, ETier::Epic); ++turn) game.SkipTurn();
   EXPECT_EQ(EnemyBase::ListEnemiesOnField, enemies);
-  EXPECT_EQ(enemies[0]->Point().y, 7);
+  EXPECT_THAT(rows(), testing::Each(7));
   game.SkipTurn();
   EXPECT_GT(EnemyBase::ListEnemiesOnField.size(), enemies.size());
-  EXPECT_EQ(enemies[0]->Point().y, 6);
+  EXPECT_THAT(rows(), testing::Each(6));
 }
 
 TEST(Knockback, PushesAsFarAsThereIsRoomAndNeverDown) {
@@ -248,11 +274,12 @@ TEST(Knockback, PushesAsFarAsThereIsRoomAndNeverDown) {
 
 TEST(Charge, FeedsTheOtherButtonsUnlessTheyAreBroken) {
   SkillRig game;
-  game.Enter({.Cats = {ECat::FireNormalCat, ECat::LightNormalCat}});
+  game.Enter({.Cats = {ECat::FireNormalCat, ECat::LightEpicCat}, .Level = 7});
   game.ButtonOf(Freeze).SetUnusable(2);
   game.Cast(Charge);
-  EXPECT_EQ(game.ButtonOf(Meteor).SkillPoint, PercentOf(Charge));
-  EXPECT_EQ(game.ButtonOf(Cloud).SkillPoint, PercentOf(Charge));
+  const float charge = PercentOf(Charge, ETier::Epic, 7);
+  EXPECT_EQ(game.ButtonOf(Meteor).SkillPoint, charge);
+  EXPECT_EQ(game.ButtonOf(Cloud).SkillPoint, charge);
   EXPECT_EQ(game.ButtonOf(Freeze).SkillPoint, 0);
   EXPECT_EQ(game.ButtonOf(Charge).SkillPoint, 0);
 }
