@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/BattleManager.h"
+#include "battle/Grid.h"
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/field/Projectile.h"
 #include "effects/equipment/EquipmentPulse.h"
@@ -113,13 +114,26 @@ TEST(Equipment, TheChargerChargesOneButtonEveryTurnAndInTimeEachOfThem) {
   EXPECT_EQ(charged, (std::set{0, 1, 2, 3}));
 }
 
-TEST(Equipment, ThePoisonWeakensAnEnemyThatSurvivesAHit) {
+TEST(Equipment, ThePoisonWeakensAnEnemyThatSurvivesAHitByItsChance) {
+  struct Case {
+    int Level, FewestWeakened, MostWeakened;
+  };
+  constexpr int Enemies = 40;
   SkillRig game;
-  game.Enter({.Items = {Poison}, .Level = SureLevel});
-  const auto enemy = game.Place({0, 0});
-  enemy->ValueDamage(EType::None, 100);
-  enemy->ValueDamage(EType::None, 100);
-  EXPECT_EQ(enemy->RestHP, ToughHP - 250);
+  for (const auto [level, fewest, most] : {Case{SureLevel, Enemies, Enemies}, {1, 1, Enemies / 2}}) {
+    game.Enter({.Items = {Poison}, .Level = level});
+    game.ClearField();
+    int weakened = 0;
+    for (int i = 0; i < Enemies; ++i) {
+      const auto enemy = game.Place({i % ColumnCount, i / ColumnCount});
+      enemy->ValueDamage(EType::None, 100);
+      enemy->ValueDamage(EType::None, 100);
+      EXPECT_THAT(enemy->RestHP, testing::AnyOf(ToughHP - 200, ToughHP - 250));
+      weakened += enemy->RestHP == ToughHP - 250;
+    }
+    EXPECT_GE(weakened, fewest) << level;
+    EXPECT_LE(weakened, most) << level;
+  }
 }
 
 TEST(Equipment, TheFlameBurnsTheLastRowOnceACellAsNoElement) {
@@ -154,6 +168,26 @@ TEST(Equipment, TheArrowLetsAShotThatKillsFlyOn) {
   EXPECT_GT(game.Audio.Count("equipment/arrow"), 0);
 }
 
+TEST(Equipment, TheArrowLetsOnlySomeShotsFlyOnAtItsFirstLevel) {
+  SkillRig game;
+  game.Enter({.Items = {Arrow}});
+  std::set<bool> flewOn;
+  for (int turn = 0; turn < 10 && flewOn.size() < 2; ++turn) {
+    ClearFieldButOne(game);
+    // A shot in each column kills the first enemy, and the second only if it flies on.
+    std::vector<Ref<EnemyBase>> behind;
+    for (int x = 0; x < 6; ++x) {
+      game.Place({x, 2}, 1);
+      behind.push_back(game.Place({x, 5}, 1));
+    }
+    game.FillBoard('F');
+    game.Link({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+    game.AwaitInput();
+    for (auto enemy : behind) flewOn.insert(!enemy);
+  }
+  EXPECT_EQ(flewOn.size(), 2u);
+}
+
 TEST(Equipment, ThePaintSpreadsTheCommonestCatEveryFifthTurnButSparesPawsAndIce) {
   SkillRig game;
   game.Enter({.Items = {Paint}, .Level = SureLevel});
@@ -173,6 +207,36 @@ TEST(Equipment, ThePaintSpreadsTheCommonestCatEveryFifthTurnButSparesPawsAndIce)
   EXPECT_EQ(plain->ProjectileCat, ECat::IceNormalCat);
   EXPECT_EQ(frozen->LinkType, EType::Fire);
   EXPECT_EQ(paw->LinkType, EType::None);
+
+  plain->SetCat(ECat::FireNormalCat);
+  game.SkipTurn();
+  EXPECT_EQ(plain->LinkType, EType::Fire);
+}
+
+TEST(Equipment, ThePaintDrawsAmongTheCommonestAndRepaintsEachPieceByItsChance) {
+  SkillRig game;
+  // Each element repaints with its deck cat, which is on no piece.
+  game.Enter({.Cats = {ECat::FireRareCat, ECat::IceEpicCat}, .Items = {Paint}});
+  const auto& pieces = PuzzleBoardManager::Instance->ListPuzzleOnBoard;
+  std::set<ECat> targets;
+  int repainted = 0, spared = 0;
+  for (int turn = 10; turn < 200 && (targets.size() < 2 || repainted == 0 || spared == 0); turn += 5) {
+    // Fire and Ice lead with eight pieces each, Wind and Toxic follow with six.
+    game.SetBoard({"FFFFFFF", "IIIIIII", "WWWWWWF", "TTTTTTI"});
+    BattleManager::OnStartPlayerTurnIndex(turn);
+    std::set<ECat> painted;
+    for (auto piece : pieces) {
+      const bool isPainted = piece->ProjectileCat == ECat::FireRareCat || piece->ProjectileCat == ECat::IceEpicCat;
+      if (isPainted) painted.insert(piece->ProjectileCat);
+      repainted += isPainted;
+      spared += !isPainted && piece->LinkType != EType::Fire && piece->LinkType != EType::Ice;
+    }
+    EXPECT_LE(painted.size(), 1u) << turn;
+    targets.merge(painted);
+  }
+  EXPECT_EQ(targets, (std::set{ECat::FireRareCat, ECat::IceEpicCat}));
+  EXPECT_GT(repainted, 0);
+  EXPECT_GT(spared, 0);
 }
 
 TEST(Equipment, TheRibbonLeadsShotsForwardAlongTheLinkToAColumnWithEnemies) {
