@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "framework/core/DateText.h"
 #include "framework/core/Enum.h"
 #include "framework/core/Format.h"
 #include "framework/core/ListExtensions.h"
+#include "framework/core/RandomExtensions.h"
 #include "framework/core/ReusableObject.h"
 #include "framework/core/ZELKSingleton.h"
 #include "support/Rig.h"
@@ -61,9 +64,34 @@ TEST(Pool, HandsOutTheOldestIdleObjectThatStillExists) {
   EXPECT_EQ(parent->Children().size(), 3u);
 }
 
-TEST(Pick, RemovesWhatItPicked) {
-  std::vector<int> list{1, 2, 3, 4, 5}, picked;
-  while (!list.empty()) picked.push_back(ListExtensions::Pick(list, true));
+// Everything that many draws give.
+std::set<int> Outcomes(const std::function<int()>& draw) {
+  std::set<int> seen;
+  for (int i = 0; i < 1000; ++i) seen.insert(draw());
+  return seen;
+}
+
+TEST(Random, IntegerRangesLeaveOutTheirTopAndFloatRangesKeepBothEnds) {
+  EXPECT_THAT(Outcomes([] { return Random::Range(-1, 3); }), testing::ElementsAre(-1, 0, 1, 2));
+  EXPECT_EQ(Random::Range(4, 4), 4);
+
+  // The first draw of each of these seeds is the generator's smallest or its largest.
+  constexpr uint64_t Lowest = 0x2bf2d872171a1d1a, Highest = 0xb826fb391df23b16;
+  EXPECT_EQ(RandomGenerator(Lowest).Range(2.0f, 4.0f), 2);
+  EXPECT_EQ(RandomGenerator(Highest).Range(2.0f, 4.0f), 4);
+  const std::tuple<uint64_t, float, bool> hits[] = {{Lowest, 0, false}, {Lowest, 0.000001f, true}, {Highest, 1, false}};
+  for (const auto& [seed, chance, hit] : hits) {
+    Random::Seed(seed);
+    EXPECT_EQ(RandomExtensions::Hit(chance), hit) << chance;
+  }
+}
+
+TEST(Pick, DrawsEveryElementAndRemovesWhatItPicked) {
+  const std::vector<int> list{1, 2, 3};
+  EXPECT_THAT(Outcomes([&] { return ListExtensions::Pick(list); }), testing::ElementsAre(1, 2, 3));
+
+  std::vector<int> left{1, 2, 3, 4, 5}, picked;
+  while (!left.empty()) picked.push_back(ListExtensions::Pick(left, true));
   EXPECT_THAT(picked, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
 }
 
