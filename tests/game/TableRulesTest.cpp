@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/data/DataManager.h"
+#include "game/data/TableRows.h"
 #include "support/Rig.h"
 
 namespace glimmora {
@@ -15,6 +16,28 @@ auto Outcomes(auto draw) {
   std::set<decltype(draw())> seen;
   for (int i = 0; i < 2000; ++i) seen.insert(draw());
   return seen;
+}
+
+// How often many draws meet the condition.
+double ShareOf(auto draw, auto condition) {
+  constexpr int Draws = 2000;
+  int met = 0;
+  for (int i = 0; i < Draws; ++i) met += condition(draw()) ? 1 : 0;
+  return 1.0 * met / Draws;
+}
+
+TEST(TableRules, ARollFallsToTheFirstRowWhoseRunningSumExceedsIt) {
+  struct Row {
+    char Name;
+    float Rate;
+  };
+  const std::vector<Row> rows{{'a', 0.25f}, {'b', 0}, {'c', 0.5f}};
+  const std::pair<float, char> cases[] = {{0, 'a'},       {0.2499f, 'a'}, {0.25f, 'c'},
+                                          {0.7499f, 'c'}, {0.75f, '-'},   {1, '-'}};
+  for (const auto& [roll, name] : cases) {
+    const Row* row = RowAtRoll(rows, &Row::Rate, roll);
+    EXPECT_EQ(row ? row->Name : '-', name) << roll;
+  }
 }
 
 TEST(TableRules, AttackCompoundsAndIsRoundedDownAtEachLevel) {
@@ -125,6 +148,8 @@ TEST(TableRules, DailyOffersComeFromTheirRangesWithBothEnds) {
   using testing::Pair;
   EXPECT_THAT(Outcomes(freeOffer), ElementsAre(Pair(ECurrency::Star, 50), Pair(ECurrency::Star, 99),
                                                Pair(ECurrency::Ruby, 2), Pair(ECurrency::Ruby, 3)));
+  Random::Seed(1);
+  EXPECT_NEAR(ShareOf(freeOffer, [](const auto& offer) { return offer.first == ECurrency::Star; }), 0.75, 0.05);
 
   using enum EShopItem;
   const DailyShopItemDisplayRateData sold{{{NormalCat, 4, 5, 6}, {RareCat, 1, 1, 0}, {Equipment, 1, 1, 2}}};
