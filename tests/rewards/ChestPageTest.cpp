@@ -10,6 +10,8 @@
 namespace glimmora {
 namespace {
 
+using testing::Pair;
+
 class ChestPage : public testing::Test {
  protected:
   ChestPage() { game.Boot(); }
@@ -60,17 +62,25 @@ TEST_F(ChestPage, SureGiftsCountAmongTheDrawsAndTheRestFallsToStars) {
   EXPECT_EQ(DrawGifts(chest).size(), 3);
 
   chest.MinimumDrawCount = chest.MaximumDrawCount = 5;
+  std::set<size_t> legendPlaces;
   for (int draw = 0; draw < 50; ++draw) {
-    std::vector<int> counts;
-    for (const GiftData& gift : DrawGifts(chest)) {
-      counts.push_back(gift.Count);
+    const std::vector<GiftData> drawn = DrawGifts(chest);
+    std::vector<std::pair<EShopItem, int>> gifts;
+    for (size_t place = 0; place < drawn.size(); ++place) {
+      const GiftData& gift = drawn[place];
+      gifts.emplace_back(KindOf(gift.Reward), gift.Count);
       EXPECT_EQ(gift.Legend, gift.Count == 1);
+      if (gift.Legend) legendPlaces.insert(place);
       if (const auto* cat = std::get_if<ECat>(&gift.Reward)) {
         EXPECT_LE(DataManager::Cat().Get(*cat).UnlockStage, PlayerManager::Stage.HighestStageNumber);
       }
     }
-    EXPECT_THAT(counts, testing::UnorderedElementsAre(4, 1, 2, 150, 150));
+    using enum EShopItem;
+    EXPECT_THAT(gifts, testing::UnorderedElementsAre(Pair(NormalCat, 4), Pair(LegendCat, 1), Pair(Equipment, 2),
+                                                     Pair(Star, 150), Pair(Star, 150)));
   }
+  // They are revealed in a shuffled order.
+  EXPECT_THAT(legendPlaces, testing::ElementsAre(0, 1, 2, 3, 4));
 }
 
 TEST_F(ChestPage, OnlyTheFirstGiftOfSomethingUnknownIsNew) {

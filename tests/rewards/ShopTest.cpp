@@ -229,29 +229,37 @@ TEST(Packages, FoldBackToOneAndFollowTheLanguage) {
   EXPECT_EQ(ShownPackages(game).size(), 1u);
 }
 
-EShopItem KindOf(const RewardItem& item) {
-  if (const auto* cat = std::get_if<ECat>(&item)) return static_cast<EShopItem>(DataManager::Cat().Get(*cat).Tier);
-  if (std::holds_alternative<EEquipment>(item)) return EShopItem::Equipment;
-  return item == RewardItem(ECurrency::Ruby) ? EShopItem::Ruby : EShopItem::Star;
-}
-
 TEST(ChestInfo, TellsWhatTheChestsReallyGive) {
   ShopRig game;
   constexpr int Openings = 3000;
   for (const auto& chest : DataManager::Balance().ChestValues) {
     SCOPED_TRACE(ToString(chest.ChestType));
     const auto told = ChestContents::Of(chest, PlayerManager::Stage.CurrentStageNumber);
+    const auto isTold = [&told](EShopItem kind, int count) {
+      const auto fits = [&](const ChestContents::Gift& gift) {
+        return gift.Kind == kind && gift.MinCount <= count && count <= gift.MaxCount;
+      };
+      return std::ranges::any_of(told.Sure, fits) || std::ranges::any_of(told.Drawn, fits);
+    };
     std::map<EShopItem, int> drawn;
-    std::set<int> sizes;
+    std::set<std::pair<EShopItem, int>> untold;
+    std::set<int> sizes, rubies;
     int others = 0;
     for (int opening = 0; opening < Openings; ++opening) {
       const auto gifts = DrawGifts(chest);
       sizes.insert(static_cast<int>(gifts.size()));
       others += static_cast<int>(gifts.size() - told.Sure.size());
-      for (const GiftData& gift : gifts) ++drawn[KindOf(gift.Reward)];
+      for (const GiftData& gift : gifts) {
+        const EShopItem kind = KindOf(gift.Reward);
+        ++drawn[kind];
+        if (!isTold(kind, gift.Count)) untold.emplace(kind, gift.Count);
+        if (kind == EShopItem::Ruby) rubies.insert(gift.Count);
+      }
       for (const auto& sure : told.Sure) --drawn[sure.Kind];
     }
     EXPECT_EQ(std::pair(*sizes.begin(), *sizes.rbegin()), std::pair(told.MinGifts, told.MaxGifts));
+    EXPECT_THAT(untold, IsEmpty());
+    EXPECT_THAT(rubies, testing::UnorderedElementsAreArray(chest.RestCount.RubyCount));
     for (const auto& [kind, times] : drawn) {
       const auto* gift = FindRow(told.Drawn, &ChestContents::Gift::Kind, kind);
       EXPECT_NEAR(1.0 * times / others, gift ? gift->Chance : 0, 0.025) << ToString(kind);

@@ -15,6 +15,12 @@ std::map<std::string, int> OwnedByName() {
   return owned;
 }
 
+EShopItem KindOf(const RewardItem& item) {
+  if (const auto* cat = std::get_if<ECat>(&item)) return static_cast<EShopItem>(DataManager::Cat().Get(*cat).Tier);
+  if (std::holds_alternative<EEquipment>(item)) return EShopItem::Equipment;
+  return item == RewardItem(ECurrency::Ruby) ? EShopItem::Ruby : EShopItem::Star;
+}
+
 void RevealChest(GameRig& game) {
   game.AwaitPage("GACHA");
   game.TapWhenReady("ChestPage/Chest");

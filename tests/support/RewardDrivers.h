@@ -1,11 +1,15 @@
 #pragma once
 
+#include "rewards/common/RewardItem.h"
 #include "support/GameRig.h"
 
 namespace glimmora {
 
 // The currencies and the copies of every cat and item, by the text keys of their names.
 std::map<std::string, int> OwnedByName();
+
+// The kind of draw that gives it: the tier of a cat, equipment, or the currency.
+EShopItem KindOf(const RewardItem& item);
 
 // From the closed chest to its complete summary.
 void RevealChest(GameRig& game);
