@@ -6,6 +6,7 @@
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "rewards/results/ClearDraw.h"
 #include "rewards/results/ClearPageManager.h"
 #include "rewards/results/FailedPageManager.h"
 #include "support/Bot.h"
@@ -119,17 +120,69 @@ TEST_F(ClearPage, ACardPaysWhatItShowsOnceAndOnlyWhenPickedOrWatchedFor) {
 }
 
 TEST_F(ClearPage, StarCardsAreMultiplesOfTheClearedStagesReward) {
-  std::set<int> amounts;
-  for (int clear = 0; clear < 20; ++clear) {
-    HoldKeys(0);
-    ShowResult(game, "CLEAR", 7);
-    game.TapWhenReady("Card0/Faces");
-    if (Page().Cards[0]->Star->IsActiveSelf()) amounts.insert(std::stoi(Page().Cards[0]->Amount->Text.substr(1)));
+  // A replayed stage is the one that was cleared, though it does not advance.
+  const struct { int Stage, Highest, Stars; } cases[] = {{7, 7, 220}, {4, 5, 160}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Stage);
+    std::set<int> amounts;
+    for (int clear = 0; clear < 20; ++clear) {
+      HoldKeys(0);
+      ShowResult(game, "CLEAR", c.Stage, c.Highest);
+      game.TapWhenReady("Card0/Faces");
+      if (Page().Cards[0]->Star->IsActiveSelf()) amounts.insert(std::stoi(Page().Cards[0]->Amount->Text.substr(1)));
+    }
+    std::set<int> expected;
+    for (float value : DataManager::Balance().ClearCurrencyRewardData.front().RandomValues)
+      expected.insert(RoundTo(value * static_cast<float>(c.Stars)));
+    EXPECT_THAT(amounts, testing::AllOf(testing::Not(testing::IsEmpty()), testing::IsSubsetOf(expected)));
   }
-  std::set<int> expected;
-  for (float value : DataManager::Balance().ClearCurrencyRewardData.front().RandomValues)
-    expected.insert(RoundTo(value * 220));
-  EXPECT_THAT(amounts, testing::AllOf(testing::Not(testing::IsEmpty()), testing::IsSubsetOf(expected)));
+}
+
+// A deal's three cards differ, and together many deals hold every entry of the rows.
+std::set<std::pair<RewardItem, int>> DealtCards(const std::function<std::vector<RewardContent>()>& deal) {
+  std::set<std::pair<RewardItem, int>> dealt;
+  int alike = 0;
+  for (int clear = 0; clear < 1000; ++clear) {
+    std::set<std::pair<RewardItem, int>> cards;
+    for (const RewardContent& card : deal()) cards.emplace(card.Content, card.Amount);
+    alike += cards.size() == 3 ? 0 : 1;
+    dealt.insert(cards.begin(), cards.end());
+  }
+  EXPECT_EQ(alike, 0) << "deals with cards alike";
+  return dealt;
+}
+
+TEST_F(ClearPage, CurrencyCardsAndBossChestsComeFromEveryEntryOfTheirRows) {
+  const BalanceDataLibrary& balance = DataManager::Balance();
+  std::set<std::pair<RewardItem, int>> entries;
+  for (const auto& row : balance.ClearCurrencyRewardData) {
+    for (float value : row.RandomValues)
+      entries.emplace(row.Currency, RoundTo(row.Currency == ECurrency::Star ? value * 220 : value));
+  }
+  EXPECT_EQ(DealtCards([] { return DealCurrencyCards(7); }), entries);
+
+  std::set<EChest> chests, rows;
+  for (int clear = 0; clear < 1000; ++clear) chests.insert(DrawBossChest().value());
+  for (const auto& row : balance.ClearBossRewardData) rows.insert(row.Chest);
+  EXPECT_EQ(chests, rows);
+}
+
+TEST_F(ClearPage, EliteCardsGiveTheirRowsTierOverItsWholeCountAndNothingLocked) {
+  // The toxic epic cat is unlocked at stage 8, and the light rare cat one stage later.
+  PlayerManager::Stage.CurrentStageNumber = 3;
+  PlayerManager::Stage.HighestStageNumber = 8;
+  std::set<std::pair<EShopItem, int>> expected, drawn;
+  for (const auto& row : DataManager::Balance().ClearCatRewardData) {
+    for (int count = row.MinCount; count <= row.MaxCount; ++count) expected.emplace(row.Item, count);
+  }
+  std::map<EShopItem, std::set<RewardItem>> items;
+  for (const auto& [item, count] : DealtCards(DealEliteCards)) {
+    drawn.emplace(KindOf(item), count);
+    items[KindOf(item)].insert(item);
+  }
+  EXPECT_EQ(drawn, expected);
+  for (const auto& [kind, given] : items) EXPECT_EQ(given, UnlockedOf(kind, 8)) << ToString(kind);
+  EXPECT_TRUE(items[EShopItem::EpicCat].contains(ECat::ToxicEpicCat));
 }
 
 TEST_F(ClearPage, AClaimedKeyThatFillsTheBarOpensTheRoyalChestAndComesBack) {

@@ -21,6 +21,18 @@ EShopItem KindOf(const RewardItem& item) {
   return item == RewardItem(ECurrency::Ruby) ? EShopItem::Ruby : EShopItem::Star;
 }
 
+std::set<RewardItem> UnlockedOf(EShopItem kind, int highestStage) {
+  std::set<RewardItem> unlocked;
+  for (const CatData& cat : DataManager::Cat().DB) {
+    if (kind != EShopItem::Equipment && cat.Tier == TierOf(kind) && cat.UnlockStage <= highestStage)
+      unlocked.insert(cat.Cat);
+  }
+  for (const EquipmentData& item : DataManager::Equipment().DB) {
+    if (kind == EShopItem::Equipment && item.UnlockStage <= highestStage) unlocked.insert(item.Equipment);
+  }
+  return unlocked;
+}
+
 void RevealChest(GameRig& game) {
   game.AwaitPage("GACHA");
   game.TapWhenReady("ChestPage/Chest");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "rewards/common/RewardItem.h"
 #include "support/GameRig.h"
 
@@ -10,6 +12,8 @@ std::map<std::string, int> OwnedByName();
 
 // The kind of draw that gives it: the tier of a cat, equipment, or the currency.
 EShopItem KindOf(const RewardItem& item);
+// What a draw of that kind may give a player who has reached that stage.
+std::set<RewardItem> UnlockedOf(EShopItem kind, int highestStage);
 
 // From the closed chest to its complete summary.
 void RevealChest(GameRig& game);
