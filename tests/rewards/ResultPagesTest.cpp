@@ -324,6 +324,27 @@ TEST_F(FailedPage, EachCardPaysWhatItShowsOnceAVisit) {
   }
 }
 
+TEST_F(FailedPage, BothCardsDrawOverTheirWholeRange) {
+  AdSystem::Instance->GiveRewardsWithoutAds = true;
+  const BalanceDataLibrary& balance = DataManager::Balance();
+  std::set<int> stars, percents, allStars, allPercents;
+  for (float rate : balance.RandomizedRewardRatesOnFailed) allStars.insert(RoundTo(rate * 220));
+  for (int percent = balance.MinBuffPercent; percent <= balance.MaxBuffPercent; ++percent) allPercents.insert(percent);
+
+  for (int visit = 0; visit < 300 && (stars != allStars || percents != allPercents); ++visit) {
+    // The stars are those of the failed stage, not of the highest.
+    ShowResult(game, "FAILED", 7, 9);
+    BlackBoard::IsBuffed = false;
+    game.Wait(0.4);
+    stars.insert(std::stoi(game.TextOf("StarCard/Amount")));
+    game.Tap("BuffCard/Ad");
+    game.StepUntil([] { return BlackBoard::IsBuffed; }, "the buff");
+    percents.insert(RoundTo(BlackBoard::BuffValue * 100) - 100);
+  }
+  EXPECT_EQ(stars, allStars);
+  EXPECT_EQ(percents, allPercents);
+}
+
 TEST_F(FailedPage, WithNoAdReadyTheCardStaysOnOffer) {
   ShowResult(game, "FAILED", 7);
   game.Wait(1);
