@@ -86,6 +86,39 @@ TEST(DailyShop, EveryDrawnStockWouldSurviveLoading) {
   for (int day = 0; day < 300; ++day) ASSERT_TRUE(DailyStock::CreateShopData(Midnight()).IsWellFormed());
 }
 
+TEST(DailyShop, EachRowSellsItsOwnKindOverItsWholeCountAndTheFreeItemFollowsTheStage) {
+  ShopRig game;
+  // The toxic epic cat is unlocked at stage 8, and the light rare cat one stage later.
+  PlayerManager::Stage.CurrentStageNumber = 6;
+  PlayerManager::Stage.HighestStageNumber = 8;
+  std::set<std::pair<EShopItem, int>> expected, sold;
+  for (const auto& row : DataManager::Shop().DailyShopItemRate.DailyShopItemRates) {
+    for (int count = row.MinCount; count <= row.MaxCount; ++count) expected.emplace(row.ShopItem, count);
+  }
+  const auto& free = DataManager::Shop().DailyChestItemRate;
+  std::set<std::pair<ECurrency, int>> freeItems, allFreeItems;
+  for (float rate : free.StarShopItemDisplayRate.Rates)
+    allFreeItems.emplace(ECurrency::Star, std::max(free.StarShopItemDisplayRate.MinCount, FloorTo(rate * 200)));
+  for (int count = free.RubyShopItemDisplayRate.MinCount; count <= free.RubyShopItemDisplayRate.MaxCount; ++count)
+    allFreeItems.emplace(ECurrency::Ruby, count);
+
+  std::map<EShopItem, std::set<RewardItem>> items;
+  for (int day = 0; day < 1000; ++day) {
+    const DailyShopSetupData stock = DailyStock::CreateShopData(Midnight());
+    for (const DailyShopItemSetupData& entry : stock.Item) {
+      const auto cat = ParseEnum<ECat>(entry.ParseName);
+      const RewardItem item = cat ? RewardItem(*cat) : RewardItem(ParseEnum<EEquipment>(entry.ParseName).value());
+      sold.emplace(KindOf(item), entry.Amount);
+      items[KindOf(item)].insert(item);
+    }
+    freeItems.emplace(RewardOf(stock.Free).Currency, RewardOf(stock.Free).Amount);
+  }
+  EXPECT_EQ(sold, expected);
+  for (const auto& [kind, given] : items) EXPECT_EQ(given, UnlockedOf(kind, 8)) << ToString(kind);
+  EXPECT_TRUE(items[EShopItem::EpicCat].contains(ECat::ToxicEpicCat));
+  EXPECT_EQ(freeItems, allFreeItems);
+}
+
 TEST(DailyShop, RestocksAtMidnightAlsoWhileItIsHidden) {
   ShopRig game;
   game.Choose("DailyFree", "FREEAD");
