@@ -8,6 +8,7 @@
 #include "rewards/shop/BuyChestPopup.h"
 #include "rewards/shop/BuyEquipmentSlotPopup.h"
 #include "rewards/shop/ChestContents.h"
+#include "rewards/shop/LimitedDisplayController.h"
 #include "rewards/shop/LobbyShopPageManager.h"
 #include "support/RewardDrivers.h"
 #include "support/ShopRig.h"
@@ -208,6 +209,16 @@ TEST(Packages, TheChestsLeftOnQuittingOpenAtTheNextVisitToTheShop) {
   game.Wait(1);
   EXPECT_EQ(game.Page(), "SHOP");
   game.Choose("stars_medium", "BUYSTAR");
+}
+
+TEST(Packages, FoldedShowAnyOfThem) {
+  ShopRig game;
+  std::set<std::string> shown;
+  for (int fold = 0; fold < 40; ++fold) {
+    game.The<LimitedDisplayController>().Shrink();
+    for (const std::string& package : ShownPackages(game)) shown.insert(package);
+  }
+  EXPECT_THAT(shown, ElementsAre("package_diamond", "package_gold", "package_legend1", "package_legend2"));
 }
 
 TEST(Packages, FoldBackToOneAndFollowTheLanguage) {
