@@ -83,6 +83,16 @@ TEST_F(ChestPage, SureGiftsCountAmongTheDrawsAndTheRestFallsToStars) {
   EXPECT_THAT(legendPlaces, testing::ElementsAre(0, 1, 2, 3, 4));
 }
 
+TEST_F(ChestPage, GivesAnyCatOrItemThatIsUnlockedAndNoOther) {
+  const auto& chest = DataManager::Balance().GetChestRewardData(EChest::Legend);
+  const auto open = [&] {
+    std::vector<RewardItem> items;
+    for (const GiftData& gift : DrawGifts(chest)) items.push_back(gift.Reward);
+    return items;
+  };
+  EXPECT_EQ(DrawnAroundAnUnlock(open), AllUnlockedAroundAnUnlock());
+}
+
 TEST_F(ChestPage, OnlyTheFirstGiftOfSomethingUnknownIsNew) {
   std::set<RewardItem> known{ECurrency::Star, ECurrency::Ruby};
   known.insert(DeckPlayData::StartingCats.begin(), DeckPlayData::StartingCats.end());

@@ -86,9 +86,14 @@ TEST(DailyShop, EveryDrawnStockWouldSurviveLoading) {
   for (int day = 0; day < 300; ++day) ASSERT_TRUE(DailyStock::CreateShopData(Midnight()).IsWellFormed());
 }
 
+RewardItem ItemOf(const DailyShopItemSetupData& entry) {
+  if (const auto cat = ParseEnum<ECat>(entry.ParseName)) return *cat;
+  return ParseEnum<EEquipment>(entry.ParseName).value();
+}
+
 TEST(DailyShop, EachRowSellsItsOwnKindOverItsWholeCountAndTheFreeItemFollowsTheStage) {
   ShopRig game;
-  // The toxic epic cat is unlocked at stage 8, and the light rare cat one stage later.
+  // The free item follows the stage that is played next, not the highest.
   PlayerManager::Stage.CurrentStageNumber = 6;
   PlayerManager::Stage.HighestStageNumber = 8;
   std::set<std::pair<EShopItem, int>> expected, sold;
@@ -102,21 +107,21 @@ TEST(DailyShop, EachRowSellsItsOwnKindOverItsWholeCountAndTheFreeItemFollowsTheS
   for (int count = free.RubyShopItemDisplayRate.MinCount; count <= free.RubyShopItemDisplayRate.MaxCount; ++count)
     allFreeItems.emplace(ECurrency::Ruby, count);
 
-  std::map<EShopItem, std::set<RewardItem>> items;
   for (int day = 0; day < 1000; ++day) {
     const DailyShopSetupData stock = DailyStock::CreateShopData(Midnight());
-    for (const DailyShopItemSetupData& entry : stock.Item) {
-      const auto cat = ParseEnum<ECat>(entry.ParseName);
-      const RewardItem item = cat ? RewardItem(*cat) : RewardItem(ParseEnum<EEquipment>(entry.ParseName).value());
-      sold.emplace(KindOf(item), entry.Amount);
-      items[KindOf(item)].insert(item);
-    }
+    for (const DailyShopItemSetupData& entry : stock.Item) sold.emplace(KindOf(ItemOf(entry)), entry.Amount);
     freeItems.emplace(RewardOf(stock.Free).Currency, RewardOf(stock.Free).Amount);
   }
   EXPECT_EQ(sold, expected);
-  for (const auto& [kind, given] : items) EXPECT_EQ(given, UnlockedOf(kind, 8)) << ToString(kind);
-  EXPECT_TRUE(items[EShopItem::EpicCat].contains(ECat::ToxicEpicCat));
   EXPECT_EQ(freeItems, allFreeItems);
+
+  const auto stock = [] {
+    std::vector<RewardItem> items;
+    for (const DailyShopItemSetupData& entry : DailyStock::CreateShopData(Midnight()).Item)
+      items.push_back(ItemOf(entry));
+    return items;
+  };
+  EXPECT_EQ(DrawnAroundAnUnlock(stock), AllUnlockedAroundAnUnlock());
 }
 
 TEST(DailyShop, RestocksAtMidnightAlsoWhileItIsHidden) {

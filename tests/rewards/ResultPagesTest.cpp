@@ -168,21 +168,19 @@ TEST_F(ClearPage, CurrencyCardsAndBossChestsComeFromEveryEntryOfTheirRows) {
 }
 
 TEST_F(ClearPage, EliteCardsGiveTheirRowsTierOverItsWholeCountAndNothingLocked) {
-  // The toxic epic cat is unlocked at stage 8, and the light rare cat one stage later.
-  PlayerManager::Stage.CurrentStageNumber = 3;
-  PlayerManager::Stage.HighestStageNumber = 8;
   std::set<std::pair<EShopItem, int>> expected, drawn;
   for (const auto& row : DataManager::Balance().ClearCatRewardData) {
     for (int count = row.MinCount; count <= row.MaxCount; ++count) expected.emplace(row.Item, count);
   }
-  std::map<EShopItem, std::set<RewardItem>> items;
-  for (const auto& [item, count] : DealtCards(DealEliteCards)) {
-    drawn.emplace(KindOf(item), count);
-    items[KindOf(item)].insert(item);
-  }
+  for (const auto& [item, count] : DealtCards(DealEliteCards)) drawn.emplace(KindOf(item), count);
   EXPECT_EQ(drawn, expected);
-  for (const auto& [kind, given] : items) EXPECT_EQ(given, UnlockedOf(kind, 8)) << ToString(kind);
-  EXPECT_TRUE(items[EShopItem::EpicCat].contains(ECat::ToxicEpicCat));
+
+  const auto deal = [] {
+    std::vector<RewardItem> items;
+    for (const RewardContent& card : DealEliteCards()) items.push_back(card.Content);
+    return items;
+  };
+  EXPECT_EQ(DrawnAroundAnUnlock(deal), AllUnlockedAroundAnUnlock());
 }
 
 TEST_F(ClearPage, AClaimedKeyThatFillsTheBarOpensTheRoyalChestAndComesBack) {

@@ -21,14 +21,36 @@ EShopItem KindOf(const RewardItem& item) {
   return item == RewardItem(ECurrency::Ruby) ? EShopItem::Ruby : EShopItem::Star;
 }
 
-std::set<RewardItem> UnlockedOf(EShopItem kind, int highestStage) {
-  std::set<RewardItem> unlocked;
-  for (const CatData& cat : DataManager::Cat().DB) {
-    if (kind != EShopItem::Equipment && cat.Tier == TierOf(kind) && cat.UnlockStage <= highestStage)
-      unlocked.insert(cat.Cat);
+namespace {
+
+// The light normal cat and the arrow are unlocked at stage 4.
+constexpr int StagesAroundAnUnlock[] = {3, 4};
+
+}  // namespace
+
+UnlockedDraws DrawnAroundAnUnlock(const std::function<std::vector<RewardItem>()>& draw) {
+  UnlockedDraws drawn;
+  for (const int stage : StagesAroundAnUnlock) {
+    PlayerManager::Stage.HighestStageNumber = stage;
+    for (int i = 0; i < 1000; ++i) {
+      for (const RewardItem& item : draw()) {
+        if (std::holds_alternative<ECat>(item) || std::holds_alternative<EEquipment>(item))
+          drawn[{stage, KindOf(item)}].insert(item);
+      }
+    }
   }
-  for (const EquipmentData& item : DataManager::Equipment().DB) {
-    if (kind == EShopItem::Equipment && item.UnlockStage <= highestStage) unlocked.insert(item.Equipment);
+  return drawn;
+}
+
+UnlockedDraws AllUnlockedAroundAnUnlock() {
+  UnlockedDraws unlocked;
+  for (const int stage : StagesAroundAnUnlock) {
+    for (const CatData& cat : DataManager::Cat().DB) {
+      if (cat.UnlockStage <= stage) unlocked[{stage, static_cast<EShopItem>(cat.Tier)}].insert(cat.Cat);
+    }
+    for (const EquipmentData& item : DataManager::Equipment().DB) {
+      if (item.UnlockStage <= stage) unlocked[{stage, EShopItem::Equipment}].insert(item.Equipment);
+    }
   }
   return unlocked;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <set>
 
 #include "rewards/common/RewardItem.h"
@@ -12,8 +14,12 @@ std::map<std::string, int> OwnedByName();
 
 // The kind of draw that gives it: the tier of a cat, equipment, or the currency.
 EShopItem KindOf(const RewardItem& item);
-// What a draw of that kind may give a player who has reached that stage.
-std::set<RewardItem> UnlockedOf(EShopItem kind, int highestStage);
+// The cats and items of each kind that many draws give, by the player's highest stage: the stage before a cat and an
+// item are unlocked, and that at which they are.
+using UnlockedDraws = std::map<std::pair<int, EShopItem>, std::set<RewardItem>>;
+UnlockedDraws DrawnAroundAnUnlock(const std::function<std::vector<RewardItem>()>& draw);
+// All that those draws may give.
+UnlockedDraws AllUnlockedAroundAnUnlock();
 
 // From the closed chest to its complete summary.
 void RevealChest(GameRig& game);
