@@ -1,5 +1,7 @@
 #include "support/RewardDrivers.h"
 
+#include <stdexcept>
+
 #include "framework/ui/UIEvent.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
@@ -24,7 +26,8 @@ EShopItem KindOf(const RewardItem& item) {
 namespace {
 
 // The light normal cat and the arrow are unlocked at stage 4.
-constexpr int StagesAroundAnUnlock[] = {3, 4};
+constexpr int UnlockingStage = 4;
+constexpr int StagesAroundAnUnlock[] = {UnlockingStage - 1, UnlockingStage};
 
 }  // namespace
 
@@ -52,6 +55,12 @@ UnlockedDraws AllUnlockedAroundAnUnlock() {
       if (item.UnlockStage <= stage) unlocked[{stage, EShopItem::Equipment}].insert(item.Equipment);
     }
   }
+  // Or a draw one stage off would pass unseen.
+  const auto unlocksThere = [](const auto& rows) {
+    return std::ranges::any_of(rows, [](const auto& row) { return row.UnlockStage == UnlockingStage; });
+  };
+  if (!unlocksThere(DataManager::Cat().DB) || !unlocksThere(DataManager::Equipment().DB))
+    throw std::logic_error("the tables no longer unlock a cat and an item at the stage that the unlock tests use");
   return unlocked;
 }
 
