@@ -45,7 +45,6 @@ int ExtraEnemyCount(int stage) {
   if (stage <= std::ssize(OfFirstStages)) return OfFirstStages[stage - 1];
   if (!PlayerManager::Stage.HasStageEnemyCountData(stage)) {
     PlayerManager::Stage.UpdateStageEnemyCount(stage, Random::Range(10, 21));
-    PlayerManager::Save();
   }
   return std::min(PlayerManager::Stage.GetStageEnemyCount(stage), RowCount * (MostInRow - FewestInRow));
 }
@@ -111,6 +110,8 @@ Plan StageCreator::GetNewStageEnemySpawnData() {
     // It is as wide as a row of two.
     plan.push_back(Boss(stage, RowCount, DrawColumns(2).front(), PlayerManager::Stage.GetStageType(stage)));
   }
+  // The count and the cycle's elements drawn for this battle are stored before it shows them.
+  PlayerManager::Save();
 
   if (std::exchange(BlackBoard::TestBossOnly, false)) {
     return {Boss(stage, 0, Random::Range(0, 5), BlackBoard::TestBossType)};

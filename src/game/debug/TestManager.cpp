@@ -143,7 +143,8 @@ void TestManager::ResetData() {
   // An open popup would go on offering what the player no longer has.
   UIEvent::CloseAllPopups();
   PlayerManager::ResetAll();
-  PlayerManager::Save();
+  // Stored at once: a way out before the lobby is back would otherwise keep the old progress, or a part of it.
+  PlayerManager::ForceSave();
   OnAddCat();
   OnAddEquipment();
   OnAddRuby();

@@ -132,6 +132,7 @@ void LobbyDeckPageManager::OnClickUseCat(ECat cat) {
 void LobbyDeckPageManager::ExchangeCat(ECat cat) {
   if (!CurrentExpandedCatSlot) return;
   PlayerManager::Deck.ExchangeCat(cat, CurrentExpandedCatSlot->TargetCat);
+  PlayerManager::Save();
   UpdateCatSlots();
   CatExchangeFinished();
 }

@@ -63,6 +63,8 @@ void StagePathDisplayController::SetStageDisplay() {
     Viewer->UpdateChipType(index, chips[static_cast<int>(PlayerManager::Stage.GetStageType(first + index))]);
     Viewer->ActiveStage(index, index >= currentIndex);
   }
+  // A cycle that was drawn for the path is stored as it is shown.
+  PlayerManager::Save();
   LightMarker(currentIndex);
 }
 

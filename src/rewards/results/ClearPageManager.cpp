@@ -268,6 +268,7 @@ bool ClearPageManager::TryLeave() { return !IsRoyalChestOwed() && EndVisit(); }
 void ClearPageManager::OnClickBossButton() {
   if (!TryLeave()) return;
   PlayerManager::Stage.SetToNextStage();
+  PlayerManager::Save();
   UIEvent::OpenPage("BATTLE");
 }
 
