@@ -7,6 +7,9 @@
 #include "battle/field/EnemyBoss.h"
 #include "battle/field/EnemyViewer.h"
 #include "battle/field/Projectile.h"
+#include "battle/ui/BattleHud.h"
+#include "battle/ui/EquipmentDisplay.h"
+#include "battle/ui/RestEnemyCounter.h"
 #include "effects/feedback/Banners.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Time.h"
@@ -89,15 +92,36 @@ size_t PlaceInDrawing(const SceneObject& object) {
   return place;
 }
 
-TEST_F(Battle, ABossThatHasJustArrivedIsSeenWholeOverTheTopBarAndUnderTheQuickInfo) {
-  game.Equip(EEquipment::Dice);
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+  if (&object == &root) return true;
+  return object.Parent() && IsWithin(*object.Parent(), root);
+}
+
+// The first and the last place in the drawing of the visuals of the object and all below it.
+std::pair<size_t, size_t> PlacesInDrawing(const SceneObject& root) {
+  const std::vector<VisibleItem> items = CollectVisuals(true);
+  std::optional<size_t> first;
+  size_t last = 0;
+  for (size_t place = 0; place < items.size(); ++place) {
+    if (!IsWithin(items[place].Source->Object(), root)) continue;
+    first = first.value_or(place);
+    last = place;
+  }
+  if (!first) throw RigFailure(root.Name + " is not drawn");
+  return {*first, last};
+}
+
+TEST_F(Battle, ABossThatHasJustArrivedIsSeenWholeBetweenTheTopBarsPanelAndWhatTheBarShows) {
+  for (EEquipment item : {EEquipment::Dice, EEquipment::Gun, EEquipment::Ribbon, EEquipment::Poison}) {
+    game.Equip(item);
+  }
   for (EType type : AllOf<EType>()) {
     SCOPED_TRACE(ToString(type));
+    BlackBoard::IsBuffed = true;
     game.StartBossBattle(type);
     EnemyBoss& boss = game.The<EnemyBoss>();
     SpriteRenderer& body = *boss.EnemyViewer->Body;
     ASSERT_EQ(boss.Point().y, 7);
-    EXPECT_GT(PlaceInDrawing(body.Object()), PlaceInDrawing(*game.Find("TopBar")));
     // Its picture's corners, breathing in.
     game.StepUntil([&] { return boss.EnemyAnimator->Anchor->LocalScale.y > 1.035f; });
     const VisibleItem drawn = *Drawn(body.Object());
@@ -108,13 +132,25 @@ TEST_F(Battle, ABossThatHasJustArrivedIsSeenWholeOverTheTopBarAndUnderTheQuickIn
       EXPECT_TRUE(drawn.State.Clip.Contains(point) && screen.Contains(point)) << corner.y;
     }
 
+    // With all that is drawn with it.
+    boss.SetFrozen(1);
+    for (Node pip : boss.Shield) pip->SetActive(true);
+    game.Step();
+    PlaceInDrawing(boss.Ice->Object());
+    const auto [bossFirst, bossLast] = PlacesInDrawing(boss.Object());
+    EXPECT_GT(bossFirst, PlaceInDrawing(*game.Find("TopBar")));
+    const BattleHud& hud = *BattleManager::Instance->Hud;
+    std::vector<Node> shown{hud.EnemyCounter->Object(), hud.BuffIcon, hud.PauseButton->Object()};
+    for (auto display : hud.EquipmentDisplays) shown.push_back(display->Object());
+    for (Node object : shown) EXPECT_LT(bossLast, PlacesInDrawing(*object).first) << object->Name;
+
     game.Tap("Equipment0");
-    EXPECT_GT(PlaceInDrawing(*game.Find("QuickInfo")), PlaceInDrawing(body.Object()));
+    EXPECT_GT(PlaceInDrawing(*game.Find("QuickInfo")), PlacesInDrawing(boss.Object()).second);
     game.Tap("QuickInfo/Close");
     // Out of the top row it is drawn with the field again, at its full size.
     boss.MoveController->SetPoint(boss.Point() - GridPoint(0, 2));
     game.Step();
-    EXPECT_LT(PlaceInDrawing(body.Object()), PlaceInDrawing(*game.Find("TopBar")));
+    EXPECT_LT(PlacesInDrawing(boss.Object()).second, PlaceInDrawing(*game.Find("TopBar")));
     EXPECT_EQ(boss.EnemyAnimator->Object().LocalScale, Vec3(1));
     game.GoHome();
   }

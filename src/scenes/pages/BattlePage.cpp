@@ -16,8 +16,9 @@
 namespace glimmora {
 namespace {
 
-// The layers of the battle's camera, back to front. A boss that has just arrived stands above the top bar.
-enum EOrder { Field, Controls, ArrivedBoss, Info, Effects, Announcements };
+// The layers of the battle's camera, back to front. A boss that has just arrived stands over the top bar's panel and
+// under what the bar shows.
+enum EOrder { Field, Controls, ArrivedBoss, TopBarContents, Info, Effects, Announcements };
 
 void BuildEffects(Node layer, BattleManager& battle) {
   battle.SkillEffectParent = Group(layer, "SkillEffects");
@@ -54,7 +55,7 @@ void BuildBattlePage(MainScene& scene) {
                                               {field, controls, info, effects, announcements, pause});
 
   BuildBattlefield(field, scene.BattleCamera, battle, ArrivedBoss);
-  battle.Hud = BuildTopBar(controls, info, pause);
+  battle.Hud = BuildTopBar(controls, TopBarContents, info, pause);
   BuildEffects(effects, battle);
   BuildSkills(battle, controls, scene.BattleCamera);
   BuildEquipment(battle);

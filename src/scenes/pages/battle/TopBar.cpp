@@ -5,6 +5,7 @@
 #include "battle/ui/PausePopup.h"
 #include "battle/ui/RestEnemyCounter.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
 #include "game/progress/DeckPlayData.h"
 #include "scenes/widgets/Widgets.h"
@@ -83,12 +84,15 @@ Node BuildPauseWindow(Node canvas) {
 
 }  // namespace
 
-Ref<BattleHud> BuildTopBar(Node canvas, Node infoCanvas, Node fullScreenCanvas) {
+Ref<BattleHud> BuildTopBar(Node canvas, int contentsOrder, Node infoCanvas, Node fullScreenCanvas) {
   const auto hud = Picture(canvas, "ui/panel").Named("TopBar").Size(1416, 164).At(side::Top, 0, -88).With<BattleHud>();
-  hud->EnemyCounter = BuildCounter(hud);
-  BuildEquipmentSlots(hud, *hud);
-  hud->BuffIcon = Picture(hud, "battle/buff").At(side::Right, -250, 0);
-  hud->PauseButton = IconButton(hud, "icons/pause", Tone::Plain).Named("Pause").Size(130).At(side::Right, -92, 0);
+  const auto contents = Group(hud, "Contents").Stretch().With<Layer>();
+  contents->Camera = canvas->Get<ui::Canvas>()->Camera;
+  contents->Order = contentsOrder;
+  hud->EnemyCounter = BuildCounter(contents);
+  BuildEquipmentSlots(contents, *hud);
+  hud->BuffIcon = Picture(contents, "battle/buff").At(side::Right, -250, 0);
+  hud->PauseButton = IconButton(contents, "icons/pause", Tone::Plain).Named("Pause").Size(130).At(side::Right, -92, 0);
   hud->EquipmentFastInfoPopup = BuildQuickInfo(infoCanvas);
   hud->PauseWindow = BuildPauseWindow(fullScreenCanvas);
   return hud;

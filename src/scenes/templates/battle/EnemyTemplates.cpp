@@ -81,7 +81,8 @@ void BuildConditions(EnemyBase& enemy, Node center, float cells) {
 }
 
 // The top bar covers the field's top row and the entry row above it, where a boss stands when it has just arrived.
-// Such a boss is drawn in a layer of its own above the bar, and no taller than the camera leaves room for.
+// Such a boss is drawn in a layer of its own, over the bar's panel and under what the bar shows, and no taller than
+// the camera leaves room for.
 class ArrivedBoss : public Component {
  public:
   Ref<glimmora::Layer> Layer;
