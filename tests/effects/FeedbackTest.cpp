@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/Grid.h"
 #include "effects/feedback/Banners.h"
 #include "effects/feedback/FloatingTexts.h"
 #include "effects/feedback/Toasts.h"
@@ -103,11 +104,13 @@ std::vector<Ref<ui::Label>> TintFloatingTexts(const Rig& rig) {
 }
 
 // Every magenta letter is drawn whole: as a quad of its own, none of whose corners lies on the edge of the view,
-// where the drawing cuts what runs off.
-void ExpectWholeLettersInView(const std::vector<Ref<ui::Label>>& labels, const std::string& moment) {
+// where the drawing cuts what runs off, or on the top bar.
+void ExpectWholeLettersInView(const Rig& rig, const std::vector<Ref<ui::Label>>& labels, const std::string& moment) {
   const Camera& camera = *Ref<Layer>(labels.front()->Object().GetInParents<Layer>())->Camera;
   const Rect pixels = camera.PixelRect();
-  const Rect view{{pixels.Min.x + 0.5f, Screen::Size().y - pixels.Max.y + 0.5f},
+  const SceneObject& bar = *rig.Find("TopBar");
+  const float barBottom = camera.WorldToScreen(bar.ToWorld() * glm::vec4(bar.LocalRect().Min, 0, 1)).y;
+  const Rect view{{pixels.Min.x + 0.5f, Screen::Size().y - std::min(pixels.Max.y, barBottom) + 0.5f},
                   {pixels.Max.x - 0.5f, Screen::Size().y - pixels.Min.y - 0.5f}};
   DrawList list;
   DrawFrame(list);
@@ -124,7 +127,7 @@ void ExpectWholeLettersInView(const std::vector<Ref<ui::Label>>& labels, const s
   EXPECT_EQ(corners, 4 * letters) << moment;
 }
 
-TEST(FloatingTexts, StayInViewAtTheEdgesOfEveryScreenShape) {
+TEST(FloatingTexts, StayInViewAndOffTheTopBarAtTheEdgesOfEveryScreenShape) {
   struct Shape {
     Vec2 Size;
     float TopInset = 0, BottomInset = 0;
@@ -148,10 +151,43 @@ TEST(FloatingTexts, StayInViewAtTheEdgesOfEveryScreenShape) {
     const auto labels = TintFloatingTexts(game);
     ASSERT_EQ(labels.size(), 12u);
     game.Step();
-    ExpectWholeLettersInView(labels, "as they pop");
+    ExpectWholeLettersInView(game, labels, "as they pop");
     game.Wait(1.1);
-    ExpectWholeLettersInView(labels, "as they fade");
+    ExpectWholeLettersInView(game, labels, "as they fade");
     game.Wait(1);
+  }
+}
+
+// In pixels from the top of the screen: the highest and the lowest corner of the magenta quads, and of the cyan ones.
+std::array<std::pair<float, float>, 2> MagentaAndCyanHeights() {
+  DrawList list;
+  DrawFrame(list);
+  std::array<std::pair<float, float>, 2> heights;
+  heights.fill({std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()});
+  for (const DrawList::Vertex& vertex : list.Vertices) {
+    const auto [r, g, b, a] = vertex.Color;
+    if (a == 0 || b != a || (r == 0) == (g == 0) || std::max(r, g) != a) continue;
+    auto& [highest, lowest] = heights[r == 0];
+    highest = std::min(highest, vertex.Position.y);
+    lowest = std::max(lowest, vertex.Position.y);
+  }
+  return heights;
+}
+
+TEST(FloatingTexts, ACriticalWordHeldDownByTheTopBarStaysOverItsNumber) {
+  SkillRig game;
+  game.Enter({});
+  game.ClearField();
+  EnemyBase& enemy = *game.Place({3, FieldRowCount - 1});
+  EnemyBase::OnDamaged(enemy, 131, EType::Fire, EType::None, true);
+  for (const auto& [wait, moment] : {std::pair{0.1, "as they pop"}, {0.3, "as they rise"}, {0.7, "as they fade"}}) {
+    game.Wait(wait);
+    auto word = game.The<CriticalText>().Text, number = game.The<EnemyDamageText>().Damage;
+    word->Gradient = number->Gradient = CornerColors::All(Color::White);
+    word->Color = Color{1, 0, 1, word->Color.a};
+    number->Color = Color{0, 1, 1, number->Color.a};
+    const auto [magenta, cyan] = MagentaAndCyanHeights();
+    EXPECT_LE(magenta.second, cyan.first) << moment;
   }
 }
 

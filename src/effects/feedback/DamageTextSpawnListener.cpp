@@ -12,10 +12,12 @@ void DamageTextSpawnListener::Wake() { EnemyBase::OnDamaged.Add(this, &DamageTex
 
 void DamageTextSpawnListener::ShowDamageText(EnemyBase& enemy, int64_t damage, EType projectileType, EType enemyType,
                                              bool isCritical) {
+  Ref<FloatingText> word;
   if (isCritical) {
-    auto& word = CriticalText::Pool.Get(CriticalTextTemplate, TextEffectParent);
-    word.Object().SetPosition(enemy.Center() + Vec3(0, 0.95f, 0));
-    word.Setup();
+    auto& critical = CriticalText::Pool.Get(CriticalTextTemplate, TextEffectParent);
+    critical.Object().SetPosition(enemy.Center() + Vec3(0, 0.95f, 0));
+    critical.Setup();
+    word = critical;
     ZELKAudioManager::Instance->PlaySFX(CriticalSoundClip);
   }
 
@@ -23,6 +25,7 @@ void DamageTextSpawnListener::ShowDamageText(EnemyBase& enemy, int64_t damage, E
   const Color color = showShield ? Color::Grey : DataManager::Type().Get(projectileType).Color;
   auto& number = EnemyDamageText::Pool.Get(DamageTextTemplate, TextEffectParent);
   number.Object().SetPosition(enemy.Center());
+  number.Above = word;
   number.Setup(GlimmoraExtensions::ToDamageString(damage), color, showShield, isCritical);
 }
 

@@ -1,5 +1,7 @@
 #include "effects/feedback/FloatingTexts.h"
 
+#include <limits>
+
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 
@@ -18,6 +20,18 @@ Rect LettersOf(ui::Label& label) {
   return Rect::Around(anchor + (Vec2(0.5f) - label.Alignment) * size, size);
 }
 
+// The lowest point of the area's ceiling in the world, or none while it is hidden.
+float CeilingOf(const FloatingTextArea& area) {
+  if (!area.Ceiling || !area.Ceiling->IsActiveInScene()) return std::numeric_limits<float>::infinity();
+  const Rect rect = area.Ceiling->LocalRect();
+  const Mat4 toWorld = area.Ceiling->ToWorld();
+  float lowest = std::numeric_limits<float>::infinity();
+  for (Vec2 corner : {rect.Min, rect.Max, Vec2(rect.Min.x, rect.Max.y), Vec2(rect.Max.x, rect.Min.y)}) {
+    lowest = std::min(lowest, (toWorld * glm::vec4(corner, 0, 1)).y);
+  }
+  return lowest;
+}
+
 // How far a span must move to lie within another, or to be centred on it if it is the longer.
 float ShiftInto(float min, float max, float low, float high) {
   if (max - min > high - low) return (low + high - min - max) / 2;
@@ -34,19 +48,37 @@ void FloatingText::Launch(Flight flight, Ref<SpriteRenderer> sprite) {
   KeepInView();
 }
 
-void FloatingText::KeepInView() {
+std::optional<Rect> FloatingText::Room() const {
   const Ref<Layer> layer = Object().GetInParents<Layer>();
-  if (!layer || !layer->Camera) return;
+  if (!layer || !layer->Camera) return std::nullopt;
   const Camera& camera = *layer->Camera;
   const Rect pixels = camera.PixelRect();
-  const Vec2 viewMin = Vec2(camera.ScreenToWorld(pixels.Min)) + EdgeMargin,
-             viewMax = Vec2(camera.ScreenToWorld(pixels.Max)) - EdgeMargin;
+  Rect room{Vec2(camera.ScreenToWorld(pixels.Min)) + EdgeMargin, Vec2(camera.ScreenToWorld(pixels.Max)) - EdgeMargin};
+  if (const Ref<FloatingTextArea> area = Object().GetInParents<FloatingTextArea>()) {
+    room.Max.y = std::min(room.Max.y, CeilingOf(*area) - EdgeMargin);
+  }
+  return room;
+}
 
+Rect FloatingText::LettersInWorld() const {
   ui::Label& label = *Shown();
   const Rect letters = LettersOf(label);
   const Mat4 toWorld = label.Object().ToWorld();
-  const Vec2 min = toWorld * glm::vec4(letters.Min, 0, 1), max = toWorld * glm::vec4(letters.Max, 0, 1);
-  const Vec3 shift{ShiftInto(min.x, max.x, viewMin.x, viewMax.x), ShiftInto(min.y, max.y, viewMin.y, viewMax.y), 0};
+  return {toWorld * glm::vec4(letters.Min, 0, 1), toWorld * glm::vec4(letters.Max, 0, 1)};
+}
+
+void FloatingText::KeepInView() {
+  std::optional<Rect> room = Room();
+  if (!room) return;
+  if (Above && Above->Object().IsActiveInScene()) {
+    Above->KeepInView();
+    const Rect word = Above->LettersInWorld();
+    if (word.Max.y >= room->Max.y - 0.001f) room->Max.y = std::min(room->Max.y, word.Min.y);
+  }
+
+  const Rect letters = LettersInWorld();
+  const Vec3 shift{ShiftInto(letters.Min.x, letters.Max.x, room->Min.x, room->Max.x),
+                   ShiftInto(letters.Min.y, letters.Max.y, room->Min.y, room->Max.y), 0};
   if (shift != Vec3(0)) Object().SetPosition(Object().Position() + shift);
 }
 

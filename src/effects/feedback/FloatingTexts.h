@@ -7,12 +7,16 @@
 namespace glimmora {
 
 // A pooled text that pops, rises and fades. Take one from its class's pool, place it, and call `Setup`. Near an
-// edge it is drawn further in, so that its letters stay in its camera's view.
+// edge it is drawn further in, so that its letters stay in its camera's view, and below the ceiling of a
+// `FloatingTextArea` above it.
 class FloatingText : public Component {
  public:
   AnimationCurve PositionCurve = AnimationCurve::EaseOut();
   AnimationCurve ScaleCurve{{0, 0.5f, 0, 2}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}};
   float Duration = 1.5f;
+  // A text launched over this one, as a critical word over its number. While the ceiling holds that one down, this
+  // one keeps below its letters.
+  Ref<FloatingText> Above;
 
   void Hide() { SetActive(false); }
 
@@ -32,8 +36,19 @@ class FloatingText : public Component {
   // After the routines, which place the text where it would be without an edge.
   void LateUpdate() override { KeepInView(); }
   void KeepInView();
+  // Where the letters are to stay, in the world; none out of a camera's view.
+  std::optional<Rect> Room() const;
+  // Outline included.
+  Rect LettersInWorld() const;
   Routine Float(Flight flight, Ref<SpriteRenderer> sprite);
   Routine Pop(Flight flight);
+};
+
+// Put on a parent of floating texts. They keep their letters under the lower edge of `Ceiling`, while it is shown,
+// as they keep them inside the view.
+class FloatingTextArea : public Component {
+ public:
+  Node Ceiling;
 };
 
 // A word that the template gives.

@@ -2,7 +2,9 @@
 
 #include "battle/BattleManager.h"
 #include "battle/board/PuzzleBoardManager.h"
+#include "battle/ui/BattleHud.h"
 #include "effects/feedback/DamageTextSpawnListener.h"
+#include "effects/feedback/FloatingTexts.h"
 #include "scenes/MainScene.h"
 #include "scenes/pages/battle/Announcements.h"
 #include "scenes/pages/battle/Battlefield.h"
@@ -20,7 +22,9 @@ namespace {
 // under what the bar shows.
 enum EOrder { Field, Controls, ArrivedBoss, TopBarContents, Info, Effects, Announcements };
 
-void BuildEffects(Node layer, BattleManager& battle) {
+// The texts keep below the top bar.
+void BuildEffects(Node layer, BattleManager& battle, Node topBar) {
+  layer->Add<FloatingTextArea>().Ceiling = topBar;
   battle.SkillEffectParent = Group(layer, "SkillEffects");
   battle.TextEffectParent = Group(layer, "TextEffects").Order(100);
   battle.MeteorDeathEffect = BuildMeteorDeathEffect;
@@ -56,7 +60,7 @@ void BuildBattlePage(MainScene& scene) {
 
   BuildBattlefield(field, scene.BattleCamera, battle, ArrivedBoss);
   battle.Hud = BuildTopBar(controls, TopBarContents, info, pause);
-  BuildEffects(effects, battle);
+  BuildEffects(effects, battle, battle.Hud->Object());
   BuildSkills(battle, controls, scene.BattleCamera);
   BuildEquipment(battle);
   BuildAnnouncements(announcements, battle, *field->GetAllInChildren<PuzzleBoardManager>().front());
