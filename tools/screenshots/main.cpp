@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string_view>
 
 #include "Studio.h"
 #include "support/Jobs.h"
@@ -28,7 +29,18 @@ int ShootAll(const std::string& folder, const std::string& filter) {
 }  // namespace glimmora
 
 int main(int count, char** arguments) {
-  if (count == 2 || count == 3) return glimmora::ShootAll(arguments[1], count == 3 ? arguments[2] : "");
-  std::fputs("Usage: screenshots DIR [NAME-FILTER]\n", stderr);
+  const std::vector<std::string_view> words(arguments + 1, arguments + count);
+  constexpr const char* usage =
+      "Usage: screenshots DIR [NAME-FILTER]\n"
+      "Writes DIR/NAME.png for the pictures of every scenario whose name holds the filter.\n";
+  if (std::ranges::any_of(words, [](std::string_view word) { return word == "--help" || word == "-h"; })) {
+    std::fputs(usage, stdout);
+    return EXIT_SUCCESS;
+  }
+  const bool anOption = std::ranges::any_of(words, [](std::string_view word) { return word.starts_with('-'); });
+  if (!anOption && (count == 2 || count == 3)) {
+    return glimmora::ShootAll(arguments[1], count == 3 ? arguments[2] : "");
+  }
+  std::fputs(usage, stderr);
   return EXIT_FAILURE;
 }
