@@ -161,21 +161,33 @@ TEST_F(Alerts, TheDotCountsWhatIsNewAndWhatCanBeLevelledUp) {
   EXPECT_EQ(Dot(), "1");
   PlayerManager::Equipment.RaiseLevel(EEquipment::Gun, need);
   EXPECT_EQ(Dot(), "hidden");
+  // A new item and nothing else, as a chest leaves it.
+  PlayerManager::Equipment.AddEquipmenCount(EEquipment::Dice, need - 1);
+  AlertManager::Instance->ReadAll();
+  EXPECT_EQ(Dot(), "1");
+  PlayerManager::Deck.AddChecked(EEquipment::Dice);
+  EXPECT_EQ(Dot(), "hidden");
 
   PlayerManager::Cat.AddCatCount(ECat::IceNormalCat, 1000);
   EXPECT_EQ(Dot(), "1");
+  // An epic cat needs fewer copies than a normal one.
+  PlayerManager::Cat.AddCatCount(ECat::FireEpicCat,
+                                 DataManager::Price().GetCatLevelUp(ETier::Epic).GetPriceTuple(1).Need);
+  PlayerManager::Deck.AddChecked(ECat::FireEpicCat);
+  EXPECT_EQ(Dot(), "2");
   // Neither copies at the highest level nor copies of something unknown count.
   PlayerManager::Equipment.GetRow(EEquipment::Gun)->Status = {true, prices.HighestLevel(), 100000};
   PlayerManager::Cat.GetRow(ECat::DarkRareCat)->Status.Stack = 100000;
   AlertManager::Instance->ReadAll();
-  EXPECT_EQ(Dot(), "1");
+  EXPECT_EQ(Dot(), "2");
 }
 
 TEST_F(Alerts, AStockFromAnEarlierDayIsUnseenAgain) {
   PlayerManager::Load();
-  PlayerManager::Shop.SetDailyShopData({.LastStoredDate = MayDay});
+  // Stored late in the day: the next day begins within the hour.
+  PlayerManager::Shop.SetDailyShopData({.LastStoredDate = MayDay + 23h});
   PlayerManager::Shop.SetDailyShopCheckedFlag(true);
-  for (const auto& [now, seen] : {std::pair(MayDay + 23h, true), std::pair(MayDay + 24h, false)}) {
+  for (const auto& [now, seen] : {std::pair(MayDay + 23h + 59min, true), std::pair(MayDay + 24h, false)}) {
     ZELKTimeManager::Now = now;
     AlertManager::Instance->CheckDailyShopIsOld();
     EXPECT_EQ(PlayerManager::Shop.CheckedDailyShop, seen);
