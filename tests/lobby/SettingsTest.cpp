@@ -35,15 +35,19 @@ TEST(Settings, VolumesAndLanguageAreKeptOverARestart) {
   EXPECT_EQ(game.The<SettingsPopup>().SFXSlider->Value(), 1);
 }
 
-TEST(Settings, EachSliderSetsItsOwnVolumeAtOnce) {
+TEST(Settings, EachSliderSetsItsOwnVolumeAndKeyAtOnce) {
   GameRig game;
   game.Boot();
   OpenSettings(game);
   game.Drag("SETTINGS/Sound", {-500, 0});
   EXPECT_LT(game.Audio.Gains[ZELKAudioManager::SFXVolume], 0.001);
   EXPECT_EQ(game.Audio.Gains[ZELKAudioManager::BGMVolume], 1);
+  EXPECT_EQ(game.Store.GetFloat("sfxSliderValue", 1), 0);
+  EXPECT_FALSE(game.Store.Has("bgmSliderValue"));
   game.Tap("SETTINGS/Music");
   EXPECT_LT(game.Audio.Gains[ZELKAudioManager::BGMVolume], 1);
+  EXPECT_NEAR(game.Store.GetFloat("bgmSliderValue", 1), 0.5, 0.01);
+  EXPECT_EQ(game.Store.GetFloat("sfxSliderValue", 1), 0);
 }
 
 TEST(Settings, TheCurrentLanguageIsFramedFromTheFirstOpening) {
@@ -75,11 +79,13 @@ TEST(Tutorial, OpensByItselfUntilItHasBeenClosedAndIsShorterAfterwards) {
   game.Launch();
   game.AwaitPopup("TUTORIAL");
   EXPECT_TRUE(game.IsShown("TUTORIAL_AGAIN"));
+  EXPECT_FALSE(game.Store.Has("tutorial"));
   const int shortest = DataManager::Balance().LinkedLengthSpecial.back().Minimum;
   EXPECT_THAT(game.TextOf("TUTORIAL_SPECIAL"), testing::HasSubstr(std::to_string(shortest) + " or more"));
   const float firstHeight = game.Find("TUTORIAL/Window")->Size().y;
   game.Tap("TUTORIAL/Confirm");
   game.AwaitPopup("");
+  EXPECT_EQ(game.Store.GetInt("tutorial"), 1);
 
   UIEvent::OpenPage("MAIN");
   game.Wait(1);
