@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/BattleManager.h"
 #include "framework/ads/AdSystem.h"
 #include "framework/core/Format.h"
 #include "framework/ui/UIEvent.h"
@@ -65,9 +66,12 @@ class ClearPage : public ResultPages {
 TEST_F(ClearPage, EachKindOfStageHasItsAdvanceKeysAndButtons) {
   const struct {
     int Stage, Highest, Next, Keys;
-    std::string Button;
-  } cases[] = {
-      {1, 1, 2, 1, "Next"}, {3, 3, 4, 1, "Next"}, {4, 4, 5, 1, "Next"}, {4, 5, 4, 0, "Boss"}, {5, 5, 6, 3, ""}};
+    std::set<std::string> Buttons;
+  } cases[] = {{1, 1, 2, 1, {"Home", "Next"}},
+               {3, 3, 4, 1, {"Home", "Next"}},
+               {4, 4, 5, 1, {"Home", "Next"}},
+               {4, 5, 4, 0, {"Home", "Retry", "Boss"}},
+               {5, 5, 6, 3, {}}};
   PlayerManager::RoyalOpenCount = 9;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Stage << " of " << c.Highest);
@@ -82,9 +86,11 @@ TEST_F(ClearPage, EachKindOfStageHasItsAdvanceKeysAndButtons) {
 
     FinishClearPage(game);
     EXPECT_EQ(PlayerManager::RoyalKey, c.Keys);
-    EXPECT_EQ(game.Page(), c.Button.empty() ? "MAIN" : "CLEAR");
-    for (const std::string button : {"Next", "Boss"})
-      EXPECT_EQ(game.IsShown("ClearPage/" + button), button == c.Button);
+    // A card not taken still holds its key, where cards bring one.
+    EXPECT_EQ(game.IsShown("Card1/Key"), c.Keys == 1);
+    EXPECT_EQ(game.Page(), c.Buttons.empty() ? "MAIN" : "CLEAR");
+    for (const std::string button : {"Home", "Next", "Retry", "Boss"})
+      EXPECT_EQ(game.IsShown("ClearPage/" + button), c.Buttons.contains(button)) << button;
   }
 }
 
@@ -255,6 +261,36 @@ TEST_F(ClearPage, LeavingWhileTheBarFillsDoesNotHoldUpTheNextClear) {
   EXPECT_EQ(game.TextOf("KeyBar/Keys"), Format("3/{0}", KeysNeeded()));
 }
 
+TEST_F(ClearPage, TheKeyBarShowsAnyCountFromNoKeyToMoreThanTheChestNeeds) {
+  int reports = 0;
+  RoyalChestKeyProgressDisplay::OnFinishDisplayUpdate.Add([&] { ++reports; });
+  ShowResult(game, "CLEAR", 1);
+  game.AwaitPage("CLEAR");
+  RoyalChestKeyProgressDisplay& bar = *Page().RoyalChestDisplay;
+  // Keys shown at once, then some added with the animation, of five.
+  const struct {
+    int Held, Added;
+    std::string Counter;
+    float Fill;
+    bool Light;
+  } cases[] = {{0, 0, "0/5", 0, false},    {4, 0, "4/5", 0.8f, false}, {5, 0, "5/5", 1, true}, {7, 0, "5/5", 1, false},
+               {0, 1, "1/5", 0.2f, false}, {3, 1, "4/5", 0.8f, false}, {4, 1, "5/5", 1, true}, {4, 3, "5/5", 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Held << " and " << c.Added);
+    reports = 0;
+    bar.ResetView(c.Held, 5);
+    if (c.Added > 0) {
+      bar.AddKey(c.Added);
+      game.StepUntil([&] { return reports > 0; }, "the bar's report");
+    }
+    EXPECT_EQ(game.TextOf("KeyBar/Keys"), c.Counter);
+    EXPECT_NEAR(bar.Fill->FillAmount, c.Fill, 1e-4);
+    EXPECT_EQ(game.IsShown("KeyBar/Marker"), c.Held + c.Added > 0);
+    EXPECT_NEAR(bar.KeyRect->AnchorMin.x, c.Fill, 1e-4);
+    EXPECT_EQ(bar.Light->IsActiveSelf(), c.Light);
+  }
+}
+
 TEST_F(ClearPage, TheBossButtonActsOnce) {
   ShowResult(game, "CLEAR", 4, 5);
   FinishClearPage(game);
@@ -293,13 +329,42 @@ TEST_F(ResultPages, AnAdThatEndsInALaterVisitPaysNothing) {
   }
 }
 
+TEST_F(ResultPages, EachButtonOpensItsPageForItsStage) {
+  PlayerManager::RoyalOpenCount = 9;
+  const struct {
+    std::string Page;
+    int Stage, Highest;
+    std::string Button, Opens;
+    int Plays;
+  } cases[] = {
+      {"ClearPage", 1, 1, "Home", "MAIN", 2},        {"ClearPage", 1, 1, "Next", "BATTLE", 2},
+      {"ClearPage", 4, 5, "Home", "MAIN", 4},        {"ClearPage", 4, 5, "Retry", "BATTLE", 4},
+      {"ClearPage", 4, 5, "Boss", "BATTLE", 5},      {"FailedPage", 4, 4, "Home", "MAIN", 4},
+      {"FailedPage", 4, 4, "Retry", "BATTLE", 4},    {"FailedPage", 5, 5, "Retry", "BATTLE", 5},
+      {"FailedPage", 5, 5, "Previous", "BATTLE", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Page << "/" << c.Button << " after stage " << c.Stage);
+    const bool cleared = c.Page == "ClearPage";
+    ShowResult(game, cleared ? "CLEAR" : "FAILED", c.Stage, c.Highest);
+    if (cleared) FinishClearPage(game);
+    game.TapWhenReady(c.Page + "/" + c.Button);
+    EXPECT_EQ(opened.back(), c.Opens);
+    EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, c.Plays);
+    game.AwaitPage(c.Opens);
+    if (c.Opens == "BATTLE") BattleManager::Instance->Leave("MAIN");
+    game.AwaitPage("MAIN");
+  }
+}
+
 using FailedPage = ResultPages;
 
 TEST_F(FailedPage, EachCardPaysWhatItShowsOnceAVisit) {
-  for (int visit = 0; visit < 2; ++visit) {
+  // The stages on either side of a boss.
+  for (const int stage : {4, 6}) {
     const int stars = PlayerManager::Star;
     BlackBoard::IsBuffed = false;
-    ShowResult(game, "FAILED", 7);
+    ShowResult(game, "FAILED", stage);
     game.Wait(0.2);
     game.Tap("BuffCard/Ad");
     game.Wait(1);
