@@ -267,25 +267,30 @@ TEST_F(ClearPage, TheKeyBarShowsAnyCountFromNoKeyToMoreThanTheChestNeeds) {
   ShowResult(game, "CLEAR", 1);
   game.AwaitPage("CLEAR");
   RoyalChestKeyProgressDisplay& bar = *Page().RoyalChestDisplay;
-  // Keys shown at once, then some added with the animation, of five.
+  // Keys shown at once, then some added a frame apart, of five. One report covers them all.
   const struct {
-    int Held, Added;
+    int Held;
+    std::vector<int> Added;
     std::string Counter;
     float Fill;
     bool Light;
-  } cases[] = {{0, 0, "0/5", 0, false},    {4, 0, "4/5", 0.8f, false}, {5, 0, "5/5", 1, true}, {7, 0, "5/5", 1, false},
-               {0, 1, "1/5", 0.2f, false}, {3, 1, "4/5", 0.8f, false}, {4, 1, "5/5", 1, true}, {4, 3, "5/5", 1, true}};
+  } cases[] = {{0, {}, "0/5", 0, false}, {4, {}, "4/5", 0.8f, false},  {5, {}, "5/5", 1, true},
+               {7, {}, "5/5", 1, false}, {0, {1}, "1/5", 0.2f, false}, {3, {1}, "4/5", 0.8f, false},
+               {4, {1}, "5/5", 1, true}, {4, {3}, "5/5", 1, true},     {2, {1, 1}, "4/5", 0.8f, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.Held << " and " << c.Added);
+    SCOPED_TRACE(testing::Message() << c.Held << " and " << c.Added.size() << " additions");
     reports = 0;
     bar.ResetView(c.Held, 5);
-    if (c.Added > 0) {
-      bar.AddKey(c.Added);
-      game.StepUntil([&] { return reports > 0; }, "the bar's report");
+    for (const int keys : c.Added) {
+      bar.AddKey(keys);
+      game.Step();
     }
+    game.StepUntil([&] { return !bar.IsPlaying() && !bar.IsGlowing(); }, "the bar at rest");
+    game.Wait(0.2);
+    EXPECT_EQ(reports, c.Added.empty() ? 0 : 1);
     EXPECT_EQ(game.TextOf("KeyBar/Keys"), c.Counter);
     EXPECT_NEAR(bar.Fill->FillAmount, c.Fill, 1e-4);
-    EXPECT_EQ(game.IsShown("KeyBar/Marker"), c.Held + c.Added > 0);
+    EXPECT_EQ(game.IsShown("KeyBar/Marker"), c.Fill > 0);
     EXPECT_NEAR(bar.KeyRect->AnchorMin.x, c.Fill, 1e-4);
     EXPECT_EQ(bar.Light->IsActiveSelf(), c.Light);
   }
