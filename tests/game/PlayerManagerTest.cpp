@@ -184,9 +184,13 @@ TEST_F(Alerts, TheDotCountsWhatIsNewAndWhatCanBeLevelledUp) {
 
 TEST_F(Alerts, AStockFromAnEarlierDayIsUnseenAgain) {
   PlayerManager::Load();
+  PlayerManager::Shop.SetDailyShopCheckedFlag(true);
+  // Before the first stock there is nothing to be old.
+  ZELKTimeManager::Now = MayDay + 48h;
+  AlertManager::Instance->CheckDailyShopIsOld();
+  EXPECT_TRUE(PlayerManager::Shop.CheckedDailyShop);
   // Stored late in the day: the next day begins within the hour.
   PlayerManager::Shop.SetDailyShopData({.LastStoredDate = MayDay + 23h});
-  PlayerManager::Shop.SetDailyShopCheckedFlag(true);
   for (const auto& [now, seen] : {std::pair(MayDay + 23h + 59min, true), std::pair(MayDay + 24h, false)}) {
     ZELKTimeManager::Now = now;
     AlertManager::Instance->CheckDailyShopIsOld();
