@@ -86,6 +86,7 @@ TEST_F(ClearPage, EachKindOfStageHasItsAdvanceKeysAndButtons) {
 
     FinishClearPage(game);
     EXPECT_EQ(PlayerManager::RoyalKey, c.Keys);
+    EXPECT_EQ(Page().RoyalChestDisplay->Current, c.Keys) << "on the bar";
     // A card not taken still holds its key, where cards bring one.
     EXPECT_EQ(game.IsShown("Card1/Key"), c.Keys == 1);
     EXPECT_EQ(game.Page(), c.Buttons.empty() ? "MAIN" : "CLEAR");
