@@ -39,6 +39,8 @@ TEST(Settings, EachSliderSetsItsOwnVolumeAndKeyAtOnce) {
   GameRig game;
   game.Boot();
   OpenSettings(game);
+  EXPECT_EQ(game.The<SettingsPopup>().BGMSlider->Value(), 1);
+  EXPECT_EQ(game.The<SettingsPopup>().SFXSlider->Value(), 1);
   game.Drag("SETTINGS/Sound", {-500, 0});
   EXPECT_LT(game.Audio.Gains[ZELKAudioManager::SFXVolume], 0.001);
   EXPECT_EQ(game.Audio.Gains[ZELKAudioManager::BGMVolume], 1);
