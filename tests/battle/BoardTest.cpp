@@ -59,9 +59,11 @@ TEST_F(Board, LinksByTheRules) {
       {"not another element", {{0, 0}, {0, 1}}, {{0, 0}}},
       {"not two cells away", {{0, 0}, {0, 2}}, {{0, 0}}},
       {"back a step", {{0, 0}, {1, 0}, {2, 1}, {1, 0}}, {{0, 0}, {1, 0}}},
+      {"back to the first piece", {{0, 0}, {1, 0}, {0, 0}}, {{0, 0}}},
       {"no piece twice", {{0, 0}, {1, 0}, {1, 1}, {0, 0}}, {{0, 0}, {1, 0}, {1, 1}}},
       {"a paw bridges elements", {{2, 1}, {3, 1}, {4, 1}}, {{2, 1}, {3, 1}, {4, 1}}},
       {"not a frozen piece", {{1, 0}, {2, 0}}, {{1, 0}}},
+      {"not from a frozen piece", {{2, 0}, {1, 0}}, {{1, 0}}},
   };
   game.SetBoard({"WWWWWWW", "FWWWWWW", "IFFPTWW", "FF.WWWW"});
   for (const auto& [what, drag, link] : cases) {
@@ -172,14 +174,14 @@ TEST_F(Board, SpecialPiecesBlastOnceEachInTheOrderTheyWereReached) {
   PuzzleBoardManager::OnBlast.Add([&](const PuzzleBase& blaster) {
     columnAndCombo.emplace_back(blaster.Point().x, PuzzleBoardManager::Instance->ComboCount());
   });
-  game.SetBoard({"|WW-|W|", "WFFFFWW", "WWWWWWW", "WWWWWWW"});
-  // Long enough to leave a special piece, but its last one keeps its own kind.
-  game.Link({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 3}, {3, 3}});
+  game.SetBoard({"|WW-WW|", "FFF|WWW", "FWWWWWW", "WWWWWWW"});
+  // Long enough to leave a special piece, but its last one keeps its own kind. The first one's blast reaches it.
+  game.Link({{0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 3}});
   EXPECT_EQ(game.The<TextEffectLinkAttack>().Weight->Text,
             Format("x{0:0.0}", DataManager::Balance().GetLinkCountWeight(6)));
   game.AwaitInput();
 
-  EXPECT_THAT(columnAndCombo, ElementsAre(std::pair(4, 2), std::pair(3, 3), std::pair(0, 4), std::pair(6, 5)));
+  EXPECT_THAT(columnAndCombo, ElementsAre(std::pair(3, 2), std::pair(3, 3), std::pair(0, 4), std::pair(6, 5)));
   EXPECT_EQ(game.The<TextEffectCombo>().Weight->Text, "x1.4");
 }
 
