@@ -149,6 +149,26 @@ TEST_F(Board, PawsFireAsTheNextCatAndColumnsCloseUpward) {
   EXPECT_EQ(game.The<TextEffectLinkAttack>().State(), Banner::TextEffectState::Hidden);
 }
 
+TEST_F(Board, ALinkLeavesTheSpecialPieceOfTheLongestLengthThatItReaches) {
+  using Kind = std::optional<ESpecialPuzzleType>;
+  const auto& kinds = DataManager::Balance().LinkedLengthSpecial;
+  const std::pair<int, Kind> cases[] = {
+      {kinds.back().Minimum - 1, std::nullopt},
+      {kinds.back().Minimum, kinds.back().SpecialPuzzleType},
+      {kinds.front().Minimum, kinds.front().SpecialPuzzleType},
+  };
+  for (const auto& [length, kind] : cases) {
+    // To and fro along the rows, from the top.
+    Points snake;
+    for (int i = 0; i < length; ++i) snake.emplace_back(i / 7 % 2 == 0 ? i % 7 : 6 - i % 7, 3 - i / 7);
+    game.SetBoard({"FFFFFFF", "FFFFFFF", "FFFFFFF", "FFFFFFF"});
+    const Ref<PuzzleBase> last = game.PuzzleAt(snake.back());
+    game.PlayTurn(snake);
+
+    EXPECT_EQ(last && last->IsSpecial() ? Kind(last->SpecialType) : std::nullopt, kind) << length;
+  }
+}
+
 TEST_F(Board, ATappedSpecialPieceBlastsItsShape) {
   for (const auto& [letter, shots] : {std::pair('|', 4u), {'-', 7u}, {'+', 10u}, {'#', 16u}}) {
     game.SetBoard({"WWWWWWW", std::string("WWW") + letter + "WWW", "WWWWWWW", "WWWWWWW"});
