@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/field/StageCreator.h"
+#include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "support/BattleRig.h"
@@ -17,20 +18,40 @@ std::vector<EnemySpawnData> PlanOf(int stage) {
 
 TEST(StageCreator, PlansTenRowsWithTheElitesOrTheBossOfTheStage) {
   BattleRig game;
-  for (int stage = 1; stage <= 200; ++stage) {
+  // What the plans hold between them: each one may come out at either end of what it is allowed.
+  std::set<int> counts, rowSizes, bossColumns;
+  std::set<std::string> elitePlaces;
+  for (int stage = 1; stage <= 400; ++stage) {
     SCOPED_TRACE(stage);
     std::map<int, std::set<int>> rows;
-    std::set<int> eliteRows;
-    std::vector<EnemySpawnData> bosses;
+    std::set<EType> types;
+    std::vector<EnemySpawnData> elites, bosses;
     int count = 0;
     for (const EnemySpawnData& enemy : PlanOf(stage)) {
       if (enemy.Enemy == EEnemy::Boss) {
         bosses.push_back(enemy);
+        bossColumns.insert(enemy.ColumnIndex);
         continue;
       }
       ++count;
       EXPECT_TRUE(rows[enemy.RowIndex].insert(enemy.ColumnIndex).second);
-      if (enemy.Enemy == EEnemy::Elite) eliteRows.insert(enemy.RowIndex);
+      types.insert(enemy.Type);
+      if (enemy.Enemy == EEnemy::Elite) elites.push_back(enemy);
+    }
+    std::set<int> eliteRows;
+    for (const EnemySpawnData& elite : elites) {
+      const std::set<int>& row = rows[elite.RowIndex];
+      eliteRows.insert(elite.RowIndex);
+      elitePlaces.insert(elite.ColumnIndex == *row.begin()    ? "first"
+                         : elite.ColumnIndex == *row.rbegin() ? "last"
+                                                              : "inner");
+    }
+    for (const auto& [index, row] : rows) rowSizes.insert(static_cast<int>(row.size()));
+    if (stage > 3) counts.insert(count);
+    // A boss brings soldiers of the stages before it.
+    std::set<EType> stageTypes;
+    for (int other : stage % 5 == 0 ? std::vector{stage - 4, stage - 3, stage - 2, stage - 1} : std::vector{stage}) {
+      stageTypes.insert(PlayerManager::Stage.GetStageType(other));
     }
 
     EXPECT_THAT(rows,
@@ -38,10 +59,48 @@ TEST(StageCreator, PlansTenRowsWithTheElitesOrTheBossOfTheStage) {
                                                                             Each(testing::AllOf(Ge(0), Le(6))))))));
     EXPECT_THAT(count,
                 stage > 3 ? Matcher<int>(testing::AllOf(Ge(30), Le(40))) : Eq(std::array{25, 27, 30}[stage - 1]));
-    EXPECT_THAT(eliteRows, SizeIs(stage % 5 == 3 ? 4 : 0));
+    EXPECT_THAT(types, IsSubsetOf(stageTypes));
+    EXPECT_THAT(elites, SizeIs(stage % 5 == 3 ? 4 : 0));
+    EXPECT_THAT(eliteRows, SizeIs(elites.size()));
     EXPECT_THAT(bosses, SizeIs(stage % 5 == 0 ? 1 : 0));
     EXPECT_THAT(bosses, Each(FieldsAre(10, Le(5), PlayerManager::Stage.GetStageType(stage), _, Gt(0))));
   }
+  EXPECT_THAT(counts, testing::AllOf(Contains(30), Contains(40)));
+  EXPECT_THAT(rowSizes, ElementsAre(2, 3, 4, 5, 6));
+  EXPECT_THAT(bossColumns, ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_THAT(elitePlaces, ElementsAre("first", "inner", "last"));
+}
+
+TEST(StageCreator, ABossStageMixesInEachElementOfTheFourStagesBeforeIt) {
+  BattleRig game;
+  const auto typesBefore = [](int boss) {
+    std::set<EType> types;
+    for (int stage = boss - 4; stage < boss; ++stage) types.insert(PlayerManager::Stage.GetStageType(stage));
+    return types;
+  };
+  int boss = 5;
+  for (; typesBefore(boss).size() < 4; boss += 5) ASSERT_LT(boss, 1000);
+  std::set<EType> types;
+  for (int plan = 0; plan < 10; ++plan) {
+    for (const EnemySpawnData& enemy : PlanOf(boss)) {
+      if (enemy.Enemy != EEnemy::Boss) types.insert(enemy.Type);
+    }
+  }
+  EXPECT_EQ(types, typesBefore(boss));
+}
+
+TEST(StageCreator, ABossTestPlansOnlyItsBossInAnyOfTheFirstFiveColumns) {
+  BattleRig game;
+  std::set<int> columns;
+  for (int plan = 0; plan < 100; ++plan) {
+    BlackBoard::TestBossOnly = true;
+    BlackBoard::TestBossType = EType::Ice;
+    const std::vector<EnemySpawnData> boss = PlanOf(3);
+    ASSERT_THAT(boss, ElementsAre(FieldsAre(0, _, EType::Ice, EEnemy::Boss, Gt(0))));
+    columns.insert(boss.front().ColumnIndex);
+  }
+  EXPECT_FALSE(BlackBoard::TestBossOnly);
+  EXPECT_THAT(columns, ElementsAre(0, 1, 2, 3, 4));
 }
 
 TEST(StageCreator, AStageHasAsManyEnemiesAfterARestart) {
