@@ -45,8 +45,8 @@ class Field : public testing::Test {
     return *Projectile::ListProjectile.front();
   }
 
-  EnemyBoss& AddBoss(GridPoint point, BossValue moves) {
-    auto& boss = static_cast<EnemyBoss&>(game.AddEnemy(point, 1000, EEnemy::Boss));
+  EnemyBoss& AddBoss(GridPoint point, BossValue moves, EType type = EType::None) {
+    auto& boss = static_cast<EnemyBoss&>(game.AddEnemy(point, 1000, EEnemy::Boss, type));
     boss.Stat = std::move(moves);
     boss.RestHP = boss.MaxHP = 1000;
     return boss;
@@ -253,18 +253,37 @@ TEST_F(Field, EachPipOfABossTakesOneShot) {
   EXPECT_EQ(game.Audio.Count("boss/shield_off"), 3);
 }
 
-TEST_F(Field, ABossCallsGuardsIntoTheCellsThatAreFree) {
-  AddBoss({0, 6}, {.SoldierSpawnCount = {12}, .MoveOrder = {{0, 0}}});
-  const int count = std::stoi(game.TextOf("EnemyCounter"));
-  PassTurn();
+TEST_F(Field, ABossCallsGuardsOfItsElementIntoTheCellsThatAreFree) {
+  const struct {
+    int BossRow;
+    int Guards, HighestRow;
+  } cases[] = {
+      // Its own two rows have room for nine.
+      {6, 9, 7},
+      // The row above them is taken as well, though no further.
+      {3, 12, 5},
+  };
+  for (const auto& [bossRow, guards, highestRow] : cases) {
+    SCOPED_TRACE(bossRow);
+    game.EmptyField();
+    AddBoss({0, bossRow}, {.SoldierSpawnCount = {12}, .MoveOrder = {{0, 0}}}, EType::Ice);
+    // It steps into the boss's lower row first.
+    game.AddEnemy({5, bossRow + 1}, 100);
+    const int count = std::stoi(game.TextOf("EnemyCounter"));
+    PassTurn();
 
-  std::set<std::pair<int, int>> cells;
-  for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) {
-    for (GridPoint cell : enemy->Points()) cells.emplace(cell.y, cell.x);
+    std::set<std::pair<int, int>> cells;
+    int called = 0;
+    for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) {
+      for (GridPoint cell : enemy->Points()) cells.emplace(cell.y, cell.x);
+      if (enemy->EnemyRank == EEnemy::Soldier && enemy->EnemyType == EType::Ice) ++called;
+    }
+    EXPECT_EQ(called, guards);
+    EXPECT_EQ(cells.size(), 5u + guards);
+    EXPECT_EQ(cells.begin()->first, bossRow);
+    EXPECT_EQ(cells.rbegin()->first, highestRow);
+    EXPECT_EQ(game.TextOf("EnemyCounter"), std::to_string(count + guards));
   }
-  EXPECT_EQ(cells.size(), 14u);
-  EXPECT_EQ(cells.begin()->first, 6);
-  EXPECT_EQ(game.TextOf("EnemyCounter"), std::to_string(count + 10));
 }
 
 TEST_F(Field, AFrozenBossDoesNothingButCallGuardsAsItThaws) {
