@@ -133,7 +133,8 @@ TEST_F(Board, ATouchThatBeginsOnASkillButtonLinksAndCastsNothing) {
 }
 
 TEST_F(Board, PawsFireAsTheNextCatAndColumnsCloseUpward) {
-  game.SetBoard({"PFPWWWW", "IWTPWWW", "TWWWWWW", "WWWWWWW"});
+  game.SetBoard({"PFPWWWW", ".WTPWWW", "TWWWWWW", "WWWWWWW"});
+  // The first of them is frozen, and rises all the same.
   const Puzzles survivors{game.PuzzleAt({0, 2}), game.PuzzleAt({2, 1})};
   const Ref<PuzzleBase> consumed = game.PuzzleAt({1, 3});
   game.Link({{0, 3}, {1, 3}, {2, 3}, {2, 2}, {3, 2}});
