@@ -298,9 +298,13 @@ TEST_F(Field, AFrozenBossDoesNothingButCallGuardsAsItThaws) {
   EXPECT_EQ(boss.Point().y, 6);
   EXPECT_EQ(FrozenPieces(), 0);
 
-  PassTurn();
+  // It picks among the pieces that are not frozen yet.
+  game.SetBoard({"......F", "......F", "......F", "......F"});
+  Shoot(6);
+  game.StepUntil([] { return BlackBoard::IsEnemyTurn; });
+  game.StepUntil([] { return !BlackBoard::IsEnemyTurn; });
   EXPECT_EQ(boss.Point().y, 5);
-  EXPECT_EQ(FrozenPieces(), 2);
+  EXPECT_EQ(FrozenPieces(), 26);
 }
 
 }  // namespace
