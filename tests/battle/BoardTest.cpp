@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "battle/BattleManager.h"
+#include "battle/Grid.h"
 #include "battle/board/BoardRules.h"
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/board/PuzzleLinkHandler.h"
@@ -30,6 +33,15 @@ class Board : public testing::Test {
     Points points;
     for (Ref<PuzzleBase> puzzle : game.The<PuzzleLinkHandler>().ListLinkedPuzzle) points.push_back(puzzle->Point());
     return points;
+  }
+
+  // The last of the sounds that tell a link's length.
+  std::string LastLinkSound() const {
+    std::set<std::string> sounds;
+    for (const auto& sound : game.The<PuzzleLinkHandler>().Clips) sounds.insert(sound.Clip.Name());
+    const auto played = game.Audio.Played | std::views::reverse;
+    const auto last = std::ranges::find_if(played, [&](const std::string& clip) { return sounds.contains(clip); });
+    return last == played.end() ? "" : *last;
   }
 
   // The elements of the shots of the action that has just begun, in firing order.
@@ -69,11 +81,14 @@ TEST_F(Board, LinksByTheRules) {
   for (const auto& [what, drag, link] : cases) {
     game.Trace(drag);
     EXPECT_EQ(Linked(), link) << what;
+    // A step either way sounds the new length.
+    EXPECT_EQ(LastLinkSound(), "board/link_" + std::to_string(link.size())) << what;
 
-    // Pausing drops the link.
+    // Pausing drops the link, to the sounds of its shrinking and no sound once it is gone.
     game.PressBack();
     game.Release();
     EXPECT_EQ(Linked(), Points{}) << what;
+    EXPECT_EQ(LastLinkSound(), "board/link_1") << what;
     game.Tap("PauseWindow/Resume");
   }
   EXPECT_EQ(BattleManager::Instance->TurnIndex, 1);
@@ -157,6 +172,7 @@ TEST_F(Board, ALinkLeavesTheSpecialPieceOfTheLongestLengthThatItReaches) {
       {kinds.back().Minimum - 1, std::nullopt},
       {kinds.back().Minimum, kinds.back().SpecialPuzzleType},
       {kinds.front().Minimum, kinds.front().SpecialPuzzleType},
+      {ColumnCount * BoardRowCount, kinds.front().SpecialPuzzleType},
   };
   for (const auto& [length, kind] : cases) {
     // To and fro along the rows, from the top.
@@ -168,6 +184,8 @@ TEST_F(Board, ALinkLeavesTheSpecialPieceOfTheLongestLengthThatItReaches) {
 
     EXPECT_EQ(last && last->IsSpecial() ? Kind(last->SpecialType) : std::nullopt, kind) << length;
   }
+  // The whole board is a longer link than any of the sounds tells.
+  EXPECT_EQ(LastLinkSound(), game.The<PuzzleLinkHandler>().Clips.back().Clip.Name());
 }
 
 TEST_F(Board, ATappedSpecialPieceBlastsItsShape) {
