@@ -247,6 +247,8 @@ TEST_F(Board, TurnsPassWhenNoDrawCanHelp) {
   game.Link({{0, 3}, {1, 3}});
   game.StepUntil([] { return BlackBoard::IsEnemyTurn; });
   game.SetBoard({"F.F.F.F", ".......", ".......", "......."});
+  // Nor can a special piece that is frozen.
+  game.PuzzleAt({1, 3}).PuzzleType = EPuzzleType::Special;
 
   game.AwaitPage("FAILED");
 }
