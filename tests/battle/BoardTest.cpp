@@ -222,6 +222,12 @@ TEST_F(Board, SpecialPiecesBlastOnceEachInTheOrderTheyWereReached) {
 
   EXPECT_THAT(columnAndCombo, ElementsAre(std::pair(3, 2), std::pair(3, 3), std::pair(0, 4), std::pair(6, 5)));
   EXPECT_EQ(game.The<TextEffectCombo>().Weight->Text, "x1.4");
+
+  // A tap begins the next action at the first combo.
+  game.SetBoard({"WWWWWWW", "WWWWWWW", "WWWWWWW", "|WWWWWW"});
+  game.Link({{0, 0}});
+  game.AwaitInput();
+  EXPECT_EQ(columnAndCombo.back(), std::pair(0, 1));
 }
 
 TEST_F(Board, ATurnNeverOpensWithoutAMove) {
