@@ -7,6 +7,7 @@
 #include "battle/field/EnemyViewer.h"
 #include "battle/field/Projectile.h"
 #include "battle/field/ProjectileEndDetector.h"
+#include "effects/skills/SkillButton.h"
 #include "engine/physics/Body.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
@@ -286,6 +287,15 @@ TEST_F(Field, ABossCallsGuardsOfItsElementIntoTheCellsThatAreFree) {
     EXPECT_EQ(cells.rbegin()->first, highestRow);
     EXPECT_EQ(game.TextOf("EnemyCounter"), std::to_string(count + guards));
   }
+}
+
+TEST_F(Field, ABossBreaksASkillButtonThatIsNotBrokenYet) {
+  AddBoss({0, 6}, {.MoveOrder = {{0, 0}}, .breakSkillButtonSustainTurn = 2});
+  const auto& buttons = BattleManager::Instance->SkillButtons;
+  for (int i = 1; i < std::ssize(buttons); ++i) buttons[i]->SetUnusable(5);
+  PassTurn();
+
+  EXPECT_TRUE(std::ranges::all_of(buttons, [](auto button) { return button->IsUnusable(); }));
 }
 
 TEST_F(Field, AFrozenBossDoesNothingButCallGuardsAsItThaws) {
