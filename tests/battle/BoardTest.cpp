@@ -177,7 +177,10 @@ TEST_F(Board, ALinkLeavesTheSpecialPieceOfTheLongestLengthThatItReaches) {
   for (const auto& [length, kind] : cases) {
     // To and fro along the rows, from the top.
     Points snake;
-    for (int i = 0; i < length; ++i) snake.emplace_back(i / 7 % 2 == 0 ? i % 7 : 6 - i % 7, 3 - i / 7);
+    for (int i = 0; i < length; ++i) {
+      const int row = i / ColumnCount, step = i % ColumnCount;
+      snake.emplace_back(row % 2 == 0 ? step : ColumnCount - 1 - step, BoardRowCount - 1 - row);
+    }
     game.SetBoard({"FFFFFFF", "FFFFFFF", "FFFFFFF", "FFFFFFF"});
     const Ref<PuzzleBase> last = game.PuzzleAt(snake.back());
     game.PlayTurn(snake);

@@ -225,7 +225,7 @@ TEST_F(Field, ABossStridesOverSoldiersAndHealsOnlyToItsMaximum) {
   game.AddEnemy({1, 5}, 30);
   game.AddEnemy({0, 5}, 30, EEnemy::Elite);
   game.AddEnemy({2, 5}, 30);
-  // Where it lands, but a step ahead of it.
+  // In a row that it lands on, but a step ahead of it.
   game.AddEnemy({1, 4}, 30);
   PassTurn();
   game.Step(2);
