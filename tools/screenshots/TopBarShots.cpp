@@ -47,7 +47,7 @@ const Scenario arrivals("topbar_boss", [](Studio& studio) {
   FillTopBar(game);
   game.StartBattle(5);
   game.EmptyField();
-  for (int x = 0; x < ColumnCount - 1; x += 1) {
+  for (int x = 0; x < ColumnCount - 1; ++x) {
     EnemyBase& boss = game.AddEnemy({x, FieldRowCount - 1}, 12'000, EEnemy::Boss, static_cast<EType>(x % 7));
     game.Wait(0.5);
     studio.Save(Format("topbar_boss_column{0}", x));
