@@ -49,17 +49,23 @@ std::string TextAt(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
 }
 
+Store::Value ValueAt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(row, column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+    default: return TextAt(row, column);
+  }
+}
+
+// Later rows win, as they did when they were written. What was read before an error is kept.
+void ReadInto(Store::Values& values, sqlite3* database, const char* select) {
+  const Statement rows = Prepare(database, select);
+  for (sqlite3_stmt* row = rows.get(); Step(row);) values[TextAt(row, 0)] = ValueAt(row, 1);
+}
+
 Store::Values ReadAll(sqlite3* database) {
   Store::Values values;
-  const Statement select = Prepare(database, "SELECT key, value FROM settings WHERE value NOT NULL");
-  for (sqlite3_stmt* row = select.get(); Step(row);) {
-    Store::Value& value = values[TextAt(row, 0)];
-    switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: value = int64_t{sqlite3_column_int64(row, 1)}; break;
-      case SQLITE_FLOAT: value = sqlite3_column_double(row, 1); break;
-      default: value = TextAt(row, 1);
-    }
-  }
+  ReadInto(values, database, "SELECT key, value FROM settings WHERE value NOT NULL");
   return values;
 }
 
@@ -93,43 +99,112 @@ Owned<sqlite3, sqlite3_close> Connect(const fs::path& file) {
   const int result = sqlite3_open(file.c_str(), &database);
   Owned<sqlite3, sqlite3_close> owner(database);
   if (result != SQLITE_OK) throw SqlError(database);
-  // With a write-ahead log a commit need not wait for the disk to be safe from a crash of the game.
-  // The deletion changes nothing, but fails now if the file is read-only.
+  return owner;
+}
+
+// With a write-ahead log a commit need not wait for the disk to be safe from a crash of the game.
+// The deletion changes nothing, but fails now if the file is read-only.
+void MakeReady(sqlite3* database) {
   Execute(database,
           "PRAGMA journal_mode = WAL;"
           "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);"
           "DELETE FROM settings WHERE false");
-  return owner;
 }
 
-void MoveAside(const fs::path& file) {
+// The statement above, as SQLite keeps it.
+constexpr const char* TableShape = "CREATE TABLE settings(key TEXT PRIMARY KEY, value)";
+
+// Whether writes replace a key's value and keep its kind, as the table that the game makes does. Other programs
+// may have added columns, constraints, triggers or indexes, or dropped the key.
+bool HasItsShape(sqlite3* database) {
+  const Statement table = Prepare(database,
+                                  "SELECT sql, (SELECT count(*) FROM sqlite_master WHERE tbl_name = 'settings' AND "
+                                  "sql NOT NULL AND type != 'table') FROM sqlite_master WHERE name = 'settings'");
+  return Step(table.get()) && TextAt(table.get(), 0) == TableShape && sqlite3_column_int(table.get(), 1) == 0;
+}
+
+// What a save that cannot be used as it is still holds: nothing, if it cannot be read at all.
+Store::Values Salvage(sqlite3* database) {
+  Store::Values values;
+  // A view or a table without row numbers has no order of writing.
+  for (const char* order : {" ORDER BY rowid", ""}) {
+    try {
+      ReadInto(values, database,
+               (std::string("SELECT key, value FROM settings WHERE key NOT NULL AND value NOT NULL") + order).c_str());
+      break;
+    } catch (const SqlError&) {
+      if (!values.empty()) break;
+    }
+  }
+  return values;
+}
+
+// Errors of the machine rather than of the file, which setting the file aside would not mend.
+bool IsPassing(const SqlError& error) {
+  switch (error.Code) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_INTERRUPT: return true;
+    default: return false;
+  }
+}
+
+std::runtime_error CannotUse(const fs::path& file, const SqlError& error) {
+  return std::runtime_error("Cannot use the save " + file.string() + ": " + error.what());
+}
+
+void MoveAside(const fs::path& file, bool keepsNothing) {
   const std::string stem = file.string() + ".broken";
   std::string aside = stem;
   for (int number = 2; fs::exists(aside); ++number) aside = stem + std::to_string(number);
   for (const char* suffix : {"", "-wal", "-shm"}) {
     if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
   }
-  Log::Warning("The save cannot be read; it is kept as " + aside + " and a new game begins");
+  Log::Warning(keepsNothing ? "The save cannot be read; it is kept as " + aside + " and a new game begins"
+                            : "The save cannot be used as it is; it is kept as " + aside +
+                                  " and what it held goes on in a new one");
 }
 
 }  // namespace
 
+// A save that the game cannot read and write as it needs is set aside, and what could be read of it goes on.
 SqliteStore::Save SqliteStore::Open(const fs::path& folder) {
   Save save{LockFolder(folder)};
   // Absolute, because SQLite would read a name that begins with "file:" as an address.
   const fs::path file = fs::absolute(folder / "settings.db");
-  for (bool fresh = false;; fresh = true) {
+  Values salvaged;
+  try {
+    save.Database = Connect(file);
+    sqlite3* database = save.Database.get();
     try {
-      save.Database = Connect(file);
-      save.Stored = ReadAll(save.Database.get());
-      return save;
+      MakeReady(database);
+      if (HasItsShape(database)) {
+        save.Stored = ReadAll(database);
+        return save;
+      }
     } catch (const SqlError& error) {
-      const bool broken = error.Code == SQLITE_NOTADB || error.Code == SQLITE_CORRUPT;
-      if (!broken || fresh) throw std::runtime_error("Cannot use the save " + file.string() + ": " + error.what());
-      save.Database.reset();
-      MoveAside(file);
+      if (IsPassing(error)) throw;
     }
+    salvaged = Salvage(database);
+  } catch (const SqlError& error) {
+    if (IsPassing(error)) throw CannotUse(file, error);
   }
+  save.Database.reset();
+  MoveAside(file, salvaged.empty());
+  try {
+    save.Database = Connect(file);
+    MakeReady(save.Database.get());
+    Execute(save.Database.get(), "BEGIN IMMEDIATE");
+    WriteAll(save.Database.get(), salvaged);
+    Execute(save.Database.get(), "COMMIT");
+  } catch (const SqlError& error) {
+    throw CannotUse(file, error);
+  }
+  save.Stored = std::move(salvaged);
+  return save;
 }
 
 bool SqliteStore::Write(const Values& changes, bool sync) {

@@ -59,6 +59,7 @@ TEST_F(SqliteStoreTest, KeepsWhatWasCommittedWithItsKind) {
     store.SetInt("half a frame", 1);
   }
   EXPECT_EQ(SqliteStore(folder / "new" / "deeper").All(), committed);
+  EXPECT_FALSE(fs::exists(folder / "new" / "deeper" / "settings.db.broken"));
 }
 
 TEST_F(SqliteStoreTest, MovesAsideWhatIsNoDatabaseAndNeverOverwritesIt) {
@@ -79,6 +80,78 @@ TEST_F(SqliteStoreTest, MovesAsideADatabaseThatIsCutShort) {
   fs::resize_file(folder / "settings.db", 5000);
   EXPECT_NO_THROW(SqliteStore{folder});
   EXPECT_EQ(fs::file_size(folder / "settings.db.broken"), 5000);
+}
+
+void RunSql(const fs::path& file, const std::string& sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  const Owned<sqlite3, sqlite3_close> owner(database);
+  ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+}
+
+int64_t RowsIn(const fs::path& file) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  const Owned<sqlite3, sqlite3_close> owner(database);
+  int64_t rows = -1;
+  sqlite3_exec(
+      database, "SELECT count(*) FROM settings",
+      [](void* count, int, char** values, char**) { return *static_cast<int64_t*>(count) = std::stoll(values[0]), 0; },
+      &rows, nullptr);
+  return rows;
+}
+
+// Saves that other programs, or a curious player, may leave behind.
+TEST_F(SqliteStoreTest, AFileThatCannotBeUsedAsItIsIsSetAsideWithWhatItHeldKept) {
+  const std::string sound = "CREATE TABLE settings(key TEXT PRIMARY KEY, value);";
+  const struct {
+    std::string Name, Sql;
+    Store::Values Kept;
+  } cases[] = {
+      {"other columns", "CREATE TABLE settings(name TEXT, data); INSERT INTO settings VALUES('STAR', 5);", {}},
+      {"a column more",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, value, note TEXT NOT NULL);"
+       "INSERT INTO settings VALUES('STAR', 5, 'x'), ('Cats', '{}', 'y');",
+       {{"STAR", 5}, {"Cats", "{}"}}},
+      {"no key",
+       "CREATE TABLE settings(key, value); INSERT INTO settings VALUES('STAR', 1), ('RUBY', 2.5), ('STAR', 7);",
+       {{"STAR", 7}, {"RUBY", 2.5}}},
+      {"a trigger",
+       sound + "INSERT INTO settings VALUES('STAR', 5);"
+               "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END;",
+       {{"STAR", 5}}},
+      {"a unique index",
+       sound + "INSERT INTO settings VALUES('STAR', 5); CREATE UNIQUE INDEX once ON settings(value);",
+       {{"STAR", 5}}},
+      {"a view",
+       "CREATE TABLE kept(key, value); INSERT INTO kept VALUES('RKEY', 3);"
+       "CREATE VIEW settings AS SELECT key, value FROM kept;",
+       {{"RKEY", 3}}},
+      {"a table of numbers",
+       "CREATE TABLE settings(key INTEGER PRIMARY KEY, value TEXT); INSERT INTO settings VALUES(1, 'a');",
+       {{"1", "a"}}},
+  };
+  for (const auto& [name, sql, kept] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    RunSql(folder / "settings.db", sql);
+    {
+      SqliteStore store(folder);
+      EXPECT_EQ(store.All(), kept);
+      for (int round = 0; round < 3; ++round) {
+        store.SetInt("STAR", 10 + round);
+        store.SetInt("RUBY", round);
+        ASSERT_TRUE(store.Commit());
+      }
+    }
+    Store::Values expected = kept;
+    expected["STAR"] = 12;
+    expected["RUBY"] = 2;
+    EXPECT_EQ(SqliteStore(folder).All(), expected);
+    EXPECT_EQ(RowsIn(folder / "settings.db"), std::ssize(expected));
+    EXPECT_TRUE(fs::exists(folder / "settings.db.broken"));
+  }
 }
 
 TEST_F(SqliteStoreTest, RefusesASecondCopyUntilTheFirstEnds) {
