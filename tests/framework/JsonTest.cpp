@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/DateText.h"
+#include "framework/save/JsonSetAside.h"
 #include "framework/save/JsonTable.h"
 #include "framework/save/JsonWriter.h"
 #include "support/Rig.h"
@@ -112,7 +113,44 @@ TEST(Json, RefusesATextCutShortAnywhere) {
   const std::string text = R"({"Note":"é\n\uD83D\uDE00","Old":[1e5,null],"Crates":[{"Count":-1}],"Weights":{1:2}})";
   FromJson<Shipment>(text);
   for (size_t length = 0; length < text.size(); ++length) {
-    EXPECT_THROW(FromJson<Shipment>(text.substr(0, length)), JsonFormatError) << length;
+    for (EJsonMode mode : {EJsonMode::Lenient, EJsonMode::Salvage}) {
+      EXPECT_THROW(FromJson<Shipment>(text.substr(0, length), mode), JsonFormatError) << length;
+    }
+  }
+}
+
+TEST(Json, SalvagingSetsAsideWhatItCannotReadAndKeepsTheRest) {
+  const struct {
+    std::string Text, Meaning;
+    size_t SetAside;
+    int Nulls = 0;
+  } cases[] = {
+      {R"({"Crates":[{"Fruit":"Plum"},{"Fruit":"Pear","Count":2}],"Paid":true})",
+       R"({"Note":null,"Crates":[{"Fruit":"Pear","Count":2}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":true})",
+       1},
+      {R"({"Crates":[{"Count":1.5},{"Count":2147483648},{}]})",
+       R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":7}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})",
+       2},
+      {R"({"Weights":{1:2,2:99999999999999999999,2:3,3:4}})",
+       R"({"Note":null,"Crates":[],"Weights":{1:2,2:3,3:4},"Sent":"0001-01-01 00:00:00","Paid":false})", 1},
+      {R"({"Note":"kept","Sent":"yesterday","Paid":"yes"})",
+       R"({"Note":"kept","Crates":[],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})", 2},
+      {R"({"Crates":[null,{"Count":1}],"Weights":null})",
+       R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":1}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})",
+       0, 2},
+  };
+  for (const auto& [text, meaning, setAside, nulls] : cases) {
+    JsonSetAside heard;
+    EXPECT_EQ(ToJson(FromJson<Shipment>(text, EJsonMode::Salvage)), meaning) << text;
+    EXPECT_EQ(heard.Reasons.size(), setAside) << text;
+    EXPECT_EQ(heard.NullsLeftOut, nulls) << text;
+    if (setAside > 0) {
+      EXPECT_THROW(FromJson<Shipment>(text, EJsonMode::Lenient), JsonFormatError) << text;
+    }
+  }
+  // What cannot be stepped over leaves nothing to salvage.
+  for (const char* text : {R"({"Crates":[{"Fruit":"Plum"]})", R"({"Paid":yes})", R"({"Weights":{1:2,"a"}})"}) {
+    EXPECT_THROW(FromJson<Shipment>(text, EJsonMode::Salvage), JsonFormatError) << text;
   }
 }
 

@@ -106,7 +106,8 @@ TEST(SavedProgress, AnUnreadableRecordIsSetAsideAndStartsAfreshAlone) {
   for (const std::string key : {"Cats", "Equipments", "Deck", "Shop", "Stage"}) {
     Store::Values save = SoundSave();
     const std::string sound = TextOf(save, key);
-    for (const std::string& damaged : {sound.substr(0, sound.size() - 1), std::string("null"), std::string()}) {
+    for (const Store::Value& damaged : {Store::Value(sound.substr(0, sound.size() - 1)), Store::Value("null"),
+                                        Store::Value(""), Store::Value(int64_t{7}), Store::Value(0.5)}) {
       save[key] = damaged;
       Rig rig({.Saved = save});
       PlayerManager::Load();
@@ -115,12 +116,13 @@ TEST(SavedProgress, AnUnreadableRecordIsSetAsideAndStartsAfreshAlone) {
       Store::Values expected = save;
       expected[key] = fresh.at(key);
       expected[key + ".damaged"] = damaged;
-      EXPECT_EQ(rig.Store.All(), expected) << key << ": " << damaged;
+      EXPECT_EQ(rig.Store.All(), expected) << key << ": " << testing::PrintToString(damaged);
       EXPECT_EQ(rig.CountLogged(key + " is damaged"), 1);
     }
   }
 }
 
+// A part that cannot be read is set aside alone, and the stored text is kept beside the record.
 TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
   const std::string lastCat = R"({"Cat":"DarkLegendCat","SelectedSkill":"Freeze",)"
                               R"("Status":{"Known":true,"Level":3,"Stack":12}})";
@@ -128,9 +130,36 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
                                  R"("Status":{"Known":false,"Level":1,"Stack":0}})";
   const std::string lastItem = R"(,{"Equipment":"Dice","Status":{"Known":true,"Level":2,"Stack":5}})";
   const std::string slots = R"(,"Paint"],"AvailableEquipmentSlotCount":3)";
+  const std::string secondStage = R"({"StageNumber":22,"EnemyType":"Dark"},)";
+  const auto edit = [](std::string text, const std::string& part, const std::string& replacement) {
+    return text.replace(text.find(part), part.size(), replacement);
+  };
+  constexpr bool SetAside = true;
   const struct {
     std::string Key, Sound, Damaged, Repaired;
+    bool SetAside = false;
   } cases[] = {
+      {"Cats", lastCat, edit(lastCat, "DarkLegendCat", "SuperCat"), newLastCat, SetAside},
+      {"Cats", lastCat, edit(lastCat, "3", "99999999999"), newLastCat, SetAside},
+      {"Cats", lastCat, edit(lastCat, "true", "\"yes\""), newLastCat, SetAside},
+      {"Equipments", lastItem, edit(lastItem, "Dice", "Sword"),
+       R"(,{"Equipment":"Dice","Status":{"Known":false,"Level":1,"Stack":0}})", SetAside},
+      {"Deck", R"("LightLegendCat")", R"("SuperCat")", R"("ToxicNormalCat")", SetAside},
+      {"Deck", R"("Gun",)", R"("Cannon",)", "", SetAside},
+      {"Deck", slots, edit(slots, "3", "9999999999"), R"(],"AvailableEquipmentSlotCount":2)", SetAside},
+      {"Shop", R"("GoldPackage")", R"("SilverPackage")", "", SetAside},
+      {"Shop", R"("CheckedDailyShop":true)", R"("CheckedDailyShop":"yes")", R"("CheckedDailyShop":false)", SetAside},
+      {"Stage", ":22,", ":99999999999,", ":1,", SetAside},
+      {"Stage", ",22:40}", ",22:99999999999}", "}", SetAside},
+      {"Stage", secondStage, edit(secondStage, "Dark", "Purple"), "", SetAside},
+      {"Cats", R"("Stack":12)", R"("Stack":-5)", R"("Stack":0)"},
+      {"Cats", R"({"Known":true,"Level":3)", R"({"Known":false,"Level":3)", R"({"Known":true,"Level":3)"},
+      {"Cats", lastCat, lastCat + "," + edit(lastCat, "3", "5"), lastCat},
+      {"Deck", R"(["Gun","Dice","Paint"])", R"(["Gun","Gun","Paint"])", R"(["Gun","Paint"])"},
+      {"Deck", R"(["IceRareCat"])", R"(["IceRareCat","IceRareCat"])", R"(["IceRareCat"])"},
+      {"Shop", R"(["GoldPackage"])", R"(["GoldPackage","GoldPackage"])", R"(["GoldPackage"])"},
+      {"Stage", R"("HighestStageNumber":23)", R"("HighestStageNumber":20)", R"("HighestStageNumber":22)"},
+      {"Stage", "{21:0,22:40}", "{0:30,21:0,22:40}", "{21:0,22:40}"},
       {"Cats", lastCat, "null", newLastCat},
       {"Cats", lastCat, R"({"Cat":"24"})", newLastCat},
       {"Cats", R"("Freeze")", R"("6")", R"("Meteor")"},
@@ -151,19 +180,37 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
       {"Deck", R"(Count":3)", R"(Count":5)", R"(Count":4)"},
       {"Shop", R"("GoldPackage")", R"("15")", ""},
       {"Stage", ":22,", ":0,", ":1,"},
-      {"Stage", ":22,", ":2147483647,", ":1000000,"},
-      {"Stage", R"("HighestStageNumber":23,)", "", R"("HighestStageNumber":1,)"},
+      {"Stage", ":22,\"HighestStageNumber\":23,", ":2147483647,\"HighestStageNumber\":2147483647,",
+       ":1000000,\"HighestStageNumber\":1000000,"},
+      {"Stage", R"("HighestStageNumber":23,)", "", R"("HighestStageNumber":22,)"},
       {"Stage", "{21:0,22:40}", "{21:-1,22:40,23:41}", "{22:40}"},
       {"Stage", "{21:0,22:40}", "null", "{}"},
   };
-  for (const auto& [key, sound, damaged, repaired] : cases) {
+  for (const auto& [key, sound, damaged, repaired, setAside] : cases) {
     SCOPED_TRACE(key + ": " + damaged);
     Rig rig({.Saved = Edited(key, sound, damaged)});
     PlayerManager::Load();
     PlayerManager::ForceSave();
-    EXPECT_EQ(rig.Store.All(), Edited(key, sound, repaired));
-    EXPECT_GT(rig.CountLogged(""), 0);
+    Store::Values expected = Edited(key, sound, repaired);
+    if (setAside) expected[key + ".damaged"] = Edited(key, sound, damaged).at(key);
+    EXPECT_EQ(rig.Store.All(), expected);
+    EXPECT_EQ(rig.CountLogged(key + " is damaged"), setAside);
+    EXPECT_GT(rig.CountLogged("saved record " + key), 0);
   }
+}
+
+TEST(SavedProgress, WhatWasRepairedIsToldInOneShortLine) {
+  std::string manyRows;
+  for (int row = 0; row < 20000; ++row) manyRows += R"(,{"Cat":"SuperCat"},{"Cat":"FireNormalCat"})";
+  Rig rig({.Saved = Edited("Cats", "]}", manyRows + "]}")});
+  rig.ExpectError("Cats is damaged");
+  PlayerManager::Load();
+
+  EXPECT_EQ(PlayerManager::Cat.GetRow(ECat::FireNormalCat)->Status.Level, 3);
+  EXPECT_EQ(PlayerManager::Cat.Rows.size(), AllOf<ECat>().size());
+  EXPECT_EQ(rig.CountLogged("Repaired the saved record Cats: rows given twice: 20000"), 1);
+  EXPECT_EQ(rig.CountLogged("Cats is damaged; 20000 of its parts are set aside"), 1);
+  for (const std::string& line : rig.Logged()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
 }
 
 TEST(SavedProgress, AMalformedDailyStockIsDropped) {
@@ -173,6 +220,7 @@ TEST(SavedProgress, AMalformedDailyStockIsDropped) {
       {R"("Index":4)", R"("Index":3)"},        {R"("Ruby")", R"("Gold")"},
       {R"("WindRareCat")", R"("Gun")"},        {R"("Equipment")", "null"},
       {R"("Amount":3)", R"("Amount":-3)"},     {R"("Amount":8)", R"("Amount":2000000000)"},
+      {"2024-05-01 00", "yesterday"},          {R"("IsSoldOut":true)", R"("IsSoldOut":1)"},
   };
   for (const auto& [sound, damaged] : cases) {
     Rig rig({.Saved = Edited("Shop", sound, damaged)});
@@ -203,6 +251,7 @@ const Damage Damages[] = {
     {"NullRow", "Equipments", "[", "[null,"},
     {"MissingRows", "Equipments", "", R"({"Rows":[]})"},
     {"NoSuchCat", "Cats", "DarkEpicCat", "24"},
+    {"CatOfAnotherBuild", "Cats", "DarkEpicCat", "SuperCat"},
     {"NoSuchSkill", "Cats", R"(DarkEpicCat","SelectedSkill":"Freeze)", R"(DarkEpicCat","SelectedSkill":"6)"},
     {"NoSuchItem", "Deck", "Gun", "10"},
     {"NoSuchPackage", "Shop", "GoldPackage", "15"},
@@ -219,6 +268,10 @@ const Damage Damages[] = {
     {"TooManyEnemies", "Stage", "22:40", "22:41"},
     {"MalformedStock", "Shop", "WindRareCat", "Gun"},
     {"NegativeRoyalCount", "ROYALOPEN", "", -1},
+    {"NegativeStars", "STAR", "", -500},
+    {"NegativeRubies", "RUBY", "", -35},
+    {"NegativeKeys", "RKEY", "", -2},
+    {"FloatForARecord", "Stage", "", 2.5},
 };
 
 class DamagedSave : public testing::TestWithParam<Damage> {};
@@ -237,6 +290,8 @@ TEST_P(DamagedSave, ReachesEveryLobbyPageAndABattleWithTheRestKept) {
   }
   save.erase(key);
   EXPECT_THAT(game.Store.All(), testing::IsSupersetOf(save));
+  for (const char* counter : {"StarCounter", "RubyCounter"}) EXPECT_GE(std::stoi(game.TextOf(counter)), 0) << counter;
+  EXPECT_GE(PlayerManager::RoyalKey, 0);
   EXPECT_TRUE(PlayerManager::Shop.DailyShopSaveData.value().IsWellFormed());
 
   game.TapWhenReady("Play");
@@ -248,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSave, testing::ValuesIn(Damages), testing::Pri
 TEST(SavedProgress, WhatWasMendedIsStoredAndNothingElse) {
   Store::Values save = Edited("Stage", R"("Dark")", R"("7")");
   save["ROYALOPEN"] = -1;
+  save["STAR"] = -500;
   save["Cats"] = R"({"Rows":null})";
   Rig rig({.Saved = save});
   PlayerManager::Load();
@@ -256,7 +312,8 @@ TEST(SavedProgress, WhatWasMendedIsStoredAndNothingElse) {
   EXPECT_THAT(PlayerManager::Stage.ListStageSetupData, IsEmpty());
   EXPECT_TRUE(PlayerManager::Cat.IsKnown(ECat::FireNormalCat));
   EXPECT_EQ(PlayerManager::RoyalOpenCount, 0);
-  EXPECT_THAT(rig.Store.Commits, ElementsAre(ElementsAre(Key("Cats"), Key("ROYALOPEN"), Key("Stage"))));
+  EXPECT_EQ(PlayerManager::Star, 0);
+  EXPECT_THAT(rig.Store.Commits, ElementsAre(ElementsAre(Key("Cats"), Key("ROYALOPEN"), Key("STAR"), Key("Stage"))));
 }
 
 TEST(SavedProgress, APriceAndItsGoodsAreStoredTogether) {

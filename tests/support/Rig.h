@@ -83,6 +83,7 @@ class Rig {
   void ExpectError(const std::string& text) { expectedErrors.push_back(text); }
   // How many messages of any level contained the text.
   int CountLogged(const std::string& text) const;
+  const std::vector<std::string>& Logged() const { return log; }
 
  private:
   std::vector<std::string> log, expectedErrors, unexpectedErrors;

@@ -28,6 +28,8 @@ class Store : public Service<Store> {
   void SetInt(const std::string& key, int value) { Set(key, int64_t{value}); }
   void SetFloat(const std::string& key, float value) { Set(key, double{value}); }
   void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+  // Copies a stored value as it is, whatever its kind.
+  void Copy(const std::string& from, const std::string& to) { Set(to, values.at(from)); }
 
   // Makes this frame's commit a synced one.
   void Flush() { syncWanted = true; }

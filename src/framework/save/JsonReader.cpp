@@ -5,6 +5,7 @@
 #include "engine/services/Log.h"
 #include "framework/core/DateText.h"
 #include "framework/core/Format.h"
+#include "framework/save/JsonSetAside.h"
 
 namespace glimmora {
 namespace {
@@ -27,7 +28,8 @@ void JsonReader::ReadRecord(const JsonKeyList& keys, std::initializer_list<Field
       if (seen[index] && mode == EJsonMode::Strict) Fail("key given twice");
       seen[index] = true;
       const Field& field = std::data(fields)[index];
-      field.Read(*this, field.Target);
+      const bool ownMember = recordPath.empty() && mode == EJsonMode::Salvage;
+      (ownMember ? field.ReadOrKeep : field.Read)(*this, field.Target);
       path = recordPath;
     } else {
       if (mode == EJsonMode::Strict) Fail(Format("unknown key \"{0}\"", key));
@@ -43,12 +45,36 @@ void JsonReader::ReadItems(std::string_view open, std::string_view close, const 
   if (Take(close)) return;
   const std::string listPath = path;
   size_t index = 0;
+  const bool pairs = open == "{";
   do {
     path += '[' + std::to_string(index++) + ']';
-    readItem();
+    ReadOrSetAside(readItem, [this, pairs] {
+      SkipValue();
+      if (!pairs) return;
+      Expect(":");
+      SkipValue();
+    });
     path = listPath;
   } while (Take(","));
   Expect(close);
+}
+
+void JsonReader::ReadOrSetAside(const std::function<void()>& read, const std::function<void()>& skip) {
+  if (mode != EJsonMode::Salvage) return read();
+  const std::string_view start = Mark();
+  const std::string startPath = path;
+  try {
+    read();
+  } catch (const JsonFormatError& error) {
+    Rewind(start);
+    path = startPath;
+    try {
+      skip();
+    } catch (const JsonFormatError&) {
+      throw error;
+    }
+    JsonSetAside::Note(error.what());
+  }
 }
 
 int JsonReader::ReadEnum(const EnumMembers& members) {
@@ -86,7 +112,11 @@ void JsonReader::SkipValue(int depth) {
 
 bool JsonReader::SkipStrayNull() {
   if (mode == EJsonMode::Strict || !Take("null")) return false;
-  Log::Warning("Left out a null at " + path);
+  if (mode == EJsonMode::Salvage) {
+    JsonSetAside::NoteNull();
+  } else {
+    Log::Warning("Left out a null at " + path);
+  }
   return true;
 }
 

@@ -18,6 +18,9 @@ enum class EJsonMode {
   Lenient,
   // For what we author: all of those are errors, as are a key given twice and text after the end.
   Strict,
+  // For saves: as lenient, and an element, a pair or a member of the record itself that cannot be read is set aside
+  // (`JsonSetAside`) while the rest is read, as long as the text around it can be read.
+  Salvage,
 };
 
 // Reads the structure of a JSON text. Values are read by the overloads of `ReadJson`, to which any type may add its
@@ -29,10 +32,21 @@ class JsonReader : public JsonScanner {
     template <class T>
     explicit Field(T* field)
         : Target(field),
-          Read([](JsonReader& reader, void* target) { reader.ReadUnlessNull(*static_cast<T*>(target)); }) {}
+          Read([](JsonReader& reader, void* target) { reader.ReadUnlessNull(*static_cast<T*>(target)); }),
+          ReadOrKeep([](JsonReader& reader, void* target) {
+            T& value = *static_cast<T*>(target);
+            T kept = value;
+            reader.ReadOrSetAside([&] { reader.ReadUnlessNull(value); },
+                                  [&] {
+                                    value = std::move(kept);
+                                    reader.SkipValue();
+                                  });
+          }) {}
 
     void* Target;
     void (*Read)(JsonReader&, void*);
+    // Leaves the field as it was when its value is set aside.
+    void (*ReadOrKeep)(JsonReader&, void*);
   };
 
   JsonReader(std::string_view text, EJsonMode mode) : JsonScanner(text), mode(mode) {}
@@ -42,6 +56,9 @@ class JsonReader : public JsonScanner {
   void ReadItems(std::string_view open, std::string_view close, const std::function<void()>& readItem);
   int ReadEnum(const EnumMembers& members);
   void SkipValue(int depth = 0);
+  // When salvaging, a `read` that fails is undone by `skip` from where it began, and noted; in the other modes it is
+  // only read.
+  void ReadOrSetAside(const std::function<void()>& read, const std::function<void()>& skip);
   void Finish();
 
   template <class T>

@@ -30,6 +30,10 @@ class JsonScanner {
   [[noreturn]] void Fail(const std::string& reason) const;
 
  protected:
+  // Where reading has come to, for a return there.
+  std::string_view Mark() const { return rest; }
+  void Rewind(std::string_view mark) { rest = mark; }
+
   // The member being read, such as "Rows[3].Status".
   std::string path;
 

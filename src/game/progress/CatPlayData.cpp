@@ -19,14 +19,14 @@ void CatPlayData::RaiseLevel(ECat cat, int spendCount) {
   OnCatLevelUp(cat);
 }
 
-void CatPlayData::Repair() {
-  InventoryPlayData::Repair();
+void CatPlayData::Repair(Repairs& repairs) {
+  InventoryPlayData::Repair(repairs);
   for (CatPlayDataRow& row : Rows) {
-    if (!IsMember(row.SelectedSkill)) row.SelectedSkill = PlayerManager::DefaultSkill(row.Cat);
+    if (!IsMember(row.SelectedSkill)) repairs.Mend(row.SelectedSkill, PlayerManager::DefaultSkill(row.Cat), "skills");
   }
 }
 
-void CatPlayData::Overwrite(const std::string& json) { Rows = FromJson<CatPlayData>(json).Rows; }
+void CatPlayData::Overwrite(const std::string& json) { Rows = FromJson<CatPlayData>(json, EJsonMode::Salvage).Rows; }
 
 std::string CatPlayData::ToText() const { return ToJson(*this); }
 

@@ -11,7 +11,7 @@ class CatPlayData : public InventoryPlayData<CatPlayDataRow> {
 
   void AddCatCount(ECat cat, int count);
   void RaiseLevel(ECat cat, int spendCount);
-  void Repair();
+  void Repair(Repairs& repairs);
 
   std::string SaveFileName() const override { return saveFileName; }
   void Overwrite(const std::string& json) override;

@@ -74,17 +74,24 @@ void DeckPlayData::Reset() {
   AvailableEquipmentSlotCount = StartingSlotCount;
 }
 
-void DeckPlayData::Repair() {
-  RepairSelectedCats();
-  EraseNonMembers(EquippedEquipments);
-  EraseNonMembers(ListCheckedCat);
-  EraseNonMembers(ListCheckedEquipment);
-  AvailableEquipmentSlotCount = std::clamp(AvailableEquipmentSlotCount, StartingSlotCount, MaxSlotCount);
-  EquippedEquipments.resize(std::min<size_t>(EquippedEquipments.size(), AvailableEquipmentSlotCount));
+void DeckPlayData::Repair(Repairs& repairs) {
+  RepairSelectedCats(repairs);
+  repairs.EraseNonMembers(EquippedEquipments, "unknown items equipped");
+  repairs.EraseRepeats(EquippedEquipments, "items equipped twice");
+  repairs.EraseNonMembers(ListCheckedCat, "unknown cats checked");
+  repairs.EraseRepeats(ListCheckedCat, "cats checked twice");
+  repairs.EraseNonMembers(ListCheckedEquipment, "unknown items checked");
+  repairs.EraseRepeats(ListCheckedEquipment, "items checked twice");
+  repairs.Mend(AvailableEquipmentSlotCount, std::clamp(AvailableEquipmentSlotCount, StartingSlotCount, MaxSlotCount),
+               "slot count");
+  const auto slotted = std::min<ptrdiff_t>(std::ssize(EquippedEquipments), AvailableEquipmentSlotCount);
+  repairs.Count("items beyond the slots", static_cast<int>(std::ssize(EquippedEquipments) - slotted));
+  EquippedEquipments.resize(slotted);
 }
 
 // The first cat of each element keeps its slot; the other slots get starting cats of the elements that are left.
-void DeckPlayData::RepairSelectedCats() {
+void DeckPlayData::RepairSelectedCats(Repairs& repairs) {
+  const std::vector<ECat> found = SelectedCats;
   std::set<EType> elements;
   const auto claimElement = [&elements](ECat cat) { return IsMember(cat) && elements.insert(TypeOf(cat)).second; };
 
@@ -96,9 +103,12 @@ void DeckPlayData::RepairSelectedCats() {
   for (ECat& cat : SelectedCats) {
     if (cat == NoCat) cat = *std::ranges::find_if(StartingCats, claimElement);
   }
+  if (SelectedCats != found) repairs.Count("deck");
 }
 
-void DeckPlayData::Overwrite(const std::string& json) { TakeContents(FromJson<DeckPlayData>(json)); }
+void DeckPlayData::Overwrite(const std::string& json) {
+  TakeContents(FromJson<DeckPlayData>(json, EJsonMode::Salvage));
+}
 
 std::string DeckPlayData::ToText() const { return ToJson(*this); }
 

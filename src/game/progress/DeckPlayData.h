@@ -7,6 +7,7 @@
 #include "framework/save/JsonFields.h"
 #include "framework/save/SavablePlayData.h"
 #include "game/common/Enums.h"
+#include "game/progress/Repairs.h"
 
 namespace glimmora {
 
@@ -43,7 +44,8 @@ class DeckPlayData : public SavablePlayData {
   void AddChecked(EEquipment equipment);
 
   void Reset();
-  void Repair();
+  // Mends what play can never make.
+  void Repair(Repairs& repairs);
 
   std::string SaveFileName() const override { return "Deck"; }
   void Overwrite(const std::string& json) override;
@@ -52,7 +54,7 @@ class DeckPlayData : public SavablePlayData {
   GLIMMORA_FIELDS(SelectedCats, EquippedEquipments, AvailableEquipmentSlotCount, ListCheckedCat, ListCheckedEquipment);
 
  private:
-  void RepairSelectedCats();
+  void RepairSelectedCats(Repairs& repairs);
 };
 
 }  // namespace glimmora

@@ -18,7 +18,9 @@ void EquipmentPlayData::RaiseLevel(EEquipment equipment, int spendCount) {
   OnEquipmentLevelUp(equipment);
 }
 
-void EquipmentPlayData::Overwrite(const std::string& json) { Rows = FromJson<EquipmentPlayData>(json).Rows; }
+void EquipmentPlayData::Overwrite(const std::string& json) {
+  Rows = FromJson<EquipmentPlayData>(json, EJsonMode::Salvage).Rows;
+}
 
 std::string EquipmentPlayData::ToText() const { return ToJson(*this); }
 

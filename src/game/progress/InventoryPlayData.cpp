@@ -1,6 +1,7 @@
 #include "game/progress/InventoryPlayData.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/math/Math.h"
 #include "framework/core/ListExtensions.h"
@@ -62,10 +63,20 @@ void InventoryPlayData<Row>::Reset() {
 }
 
 template <class Row>
-void InventoryPlayData<Row>::Repair() {
-  std::erase_if(Rows, [](const Row& row) { return !IsMember(row.GetKey()); });
+void InventoryPlayData<Row>::Repair(Repairs& repairs) {
+  repairs.Count("rows of nothing known",
+                static_cast<int>(std::erase_if(Rows, [](const Row& row) { return !IsMember(row.GetKey()); })));
+  repairs.EraseRepeats(Rows, std::mem_fn(&Row::GetKey), "rows given twice");
+  const size_t found = Rows.size();
   for (Key key : AllOf<Key>()) GetOrAddRow(key);
-  for (Row& row : Rows) row.Status.Level = std::clamp(row.Status.Level, 1, InventoryItemStatus::LevelLimit);
+  repairs.Count("rows added", static_cast<int>(Rows.size() - found));
+  for (Row& row : Rows) {
+    InventoryItemStatus& status = row.Status;
+    repairs.Mend(status.Level, std::clamp(status.Level, 1, InventoryItemStatus::LevelLimit), "levels out of range");
+    repairs.Mend(status.Stack, std::max(status.Stack, 0), "negative copies");
+    // Whatever has a level or copies has been obtained.
+    repairs.Mend(status.Known, status.Known || status.Level > 1 || status.Stack > 0, "owned but unknown");
+  }
 }
 
 template class InventoryPlayData<CatPlayDataRow>;

@@ -5,6 +5,7 @@
 #include "framework/save/JsonFields.h"
 #include "framework/save/SavablePlayData.h"
 #include "game/common/Enums.h"
+#include "game/progress/Repairs.h"
 
 namespace glimmora {
 
@@ -62,7 +63,8 @@ class InventoryPlayData : public SavablePlayData {
   bool IsKnown(Key key);
 
   void Reset();
-  void Repair();
+  // Mends what play can never make.
+  void Repair(Repairs& repairs);
 
  protected:
   void AddCopies(Key key, int count);

@@ -5,6 +5,7 @@
 #include "engine/services/Store.h"
 #include "framework/core/Format.h"
 #include "framework/save/JsonScanner.h"
+#include "framework/save/JsonSetAside.h"
 
 namespace glimmora {
 namespace {
@@ -35,18 +36,30 @@ void ForEachRecord(auto visit) {
   visit(PlayerManager::Stage);
 }
 
-// The record comes in its new player's state, and keeps that if nothing readable is stored.
+void KeepDamagedCopy(const std::string& key) { Store::Get().Copy(key, key + ".damaged"); }
+
+// The record comes in its new player's state, and keeps that if nothing readable is stored. What cannot be read of
+// it is set aside and the rest is kept; the stored text stays beside it.
 void LoadRecord(auto& record) {
   const std::string key = record.SaveFileName();
   try {
+    JsonSetAside setAside;
     if (!record.Load()) return;
     const std::string asLoaded = record.ToText();
-    record.Repair();
-    if (record.ToText() == asLoaded) return;
-    Log::Warning(Format("Repaired the saved record {0}, which was: {1}", key, asLoaded));
+    Repairs repairs;
+    repairs.Count("nulls left out", setAside.NullsLeftOut);
+    record.Repair(repairs);
+    const auto& reasons = setAside.Reasons;
+    if (reasons.empty() && repairs.Empty() && record.ToText() == asLoaded) return;
+    if (!reasons.empty()) {
+      Log::Error(Format("The saved record {0} is damaged; {1} of its parts are set aside, such as {2}", key,
+                        reasons.size(), reasons.front()));
+      KeepDamagedCopy(key);
+    }
+    if (!repairs.Empty()) Log::Warning(Format("Repaired the saved record {0}: {1}", key, repairs.Text()));
   } catch (const JsonFormatError& error) {
     Log::Error(Format("The saved record {0} is damaged and starts afresh: {1}", key, error.what()));
-    Store::Get().SetString(key + ".damaged", Store::Get().GetString(key));
+    KeepDamagedCopy(key);
   }
   record.Save(true);
 }
@@ -60,11 +73,13 @@ void PlayerManager::Load() {
   LoadComplete = true;
 }
 
+// Play never makes a count below 0.
 void PlayerManager::LoadCurrency() {
-  for (const Counter& counter : Counters) counter.Value = Store::Get().GetInt(counter.Key);
-  if (RoyalOpenCount < 0) {
-    Log::Warning(Format("Repaired the count of royal chests, which was: {0}", RoyalOpenCount));
-    RoyalOpenings.Set(0);
+  for (const Counter& counter : Counters) {
+    counter.Value = Store::Get().GetInt(counter.Key);
+    if (counter.Value >= 0) continue;
+    Log::Warning(Format("Repaired the stored {0}, which was {1}", counter.Key, counter.Value));
+    counter.Set(0);
   }
 }
 

@@ -67,13 +67,19 @@ void ShopPlayData::Reset() {
   ChestCoolTimeString = DailyShopRefreshCoolTimeString = "";
 }
 
-void ShopPlayData::Repair() {
-  EraseNonMembers(LimitedSoldOut);
+void ShopPlayData::Repair(Repairs& repairs) {
+  repairs.EraseNonMembers(LimitedSoldOut, "unknown packages");
+  repairs.EraseRepeats(LimitedSoldOut, "packages sold twice");
   // The shop makes a new stock when it finds none.
-  if (DailyShopSaveData && !DailyShopSaveData->IsWellFormed()) DailyShopSaveData.reset();
+  if (DailyShopSaveData && !DailyShopSaveData->IsWellFormed()) {
+    DailyShopSaveData.reset();
+    repairs.Count("daily stock");
+  }
 }
 
-void ShopPlayData::Overwrite(const std::string& json) { TakeContents(FromJson<ShopPlayData>(json)); }
+void ShopPlayData::Overwrite(const std::string& json) {
+  TakeContents(FromJson<ShopPlayData>(json, EJsonMode::Salvage));
+}
 
 std::string ShopPlayData::ToText() const { return ToJson(*this); }
 

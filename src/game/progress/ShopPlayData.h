@@ -3,6 +3,7 @@
 #include "framework/save/SavablePlayData.h"
 #include "game/common/Enums.h"
 #include "game/progress/DailyShopSetupData.h"
+#include "game/progress/Repairs.h"
 
 namespace glimmora {
 
@@ -30,7 +31,8 @@ class ShopPlayData : public SavablePlayData {
   void UpdateChestCoolTime(DateTime dateTime);
 
   void Reset();
-  void Repair();
+  // Mends what play can never make.
+  void Repair(Repairs& repairs);
 
   std::string SaveFileName() const override { return "Shop"; }
   void Overwrite(const std::string& json) override;

@@ -45,15 +45,23 @@ void StagePlayData::Reset() {
   HighestStageNumber = 1;
 }
 
-void StagePlayData::Repair() {
-  CurrentStageNumber = std::clamp(CurrentStageNumber, 1, StageLimit);
-  HighestStageNumber = std::clamp(HighestStageNumber, 1, StageLimit);
+void StagePlayData::Repair(Repairs& repairs) {
+  repairs.Mend(CurrentStageNumber, std::clamp(CurrentStageNumber, 1, StageLimit), "current stage");
+  // The stage that is played has been reached.
+  repairs.Mend(HighestStageNumber, std::clamp(HighestStageNumber, CurrentStageNumber, StageLimit), "highest stage");
   // What is dropped here is drawn again when it is needed.
-  if (!std::ranges::all_of(ListStageSetupData, IsMember<EType>, &StageSetupData::EnemyType)) ListStageSetupData.clear();
-  std::erase_if(DicStageEnemyCount, [](const auto& entry) { return entry.second < 0 || entry.second > MaxEnemyCount; });
+  if (!std::ranges::all_of(ListStageSetupData, IsMember<EType>, &StageSetupData::EnemyType)) {
+    ListStageSetupData.clear();
+    repairs.Count("cycle of unknown elements");
+  }
+  repairs.Count("enemy counts out of range", static_cast<int>(std::erase_if(DicStageEnemyCount, [](const auto& entry) {
+                  return entry.first < 1 || entry.second < 0 || entry.second > MaxEnemyCount;
+                })));
 }
 
-void StagePlayData::Overwrite(const std::string& json) { TakeContents(FromJson<StagePlayData>(json)); }
+void StagePlayData::Overwrite(const std::string& json) {
+  TakeContents(FromJson<StagePlayData>(json, EJsonMode::Salvage));
+}
 
 std::string StagePlayData::ToText() const { return ToJson(*this); }
 

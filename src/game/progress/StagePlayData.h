@@ -6,6 +6,7 @@
 #include "framework/save/JsonFields.h"
 #include "framework/save/SavablePlayData.h"
 #include "game/data/StageDataLibrary.h"
+#include "game/progress/Repairs.h"
 
 namespace glimmora {
 
@@ -30,7 +31,8 @@ class StagePlayData : public SavablePlayData {
   void UpdateStageEnemyCount(int stageNumber, int enemyCount);
 
   void Reset();
-  void Repair();
+  // Mends what play can never make.
+  void Repair(Repairs& repairs);
 
   std::string SaveFileName() const override { return "Stage"; }
   void Overwrite(const std::string& json) override;
