@@ -3,13 +3,16 @@
 #include "effects/skills/SkillButton.h"
 #include "engine/services/Input.h"
 #include "engine/ui/InputField.h"
+#include "framework/core/Format.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
 #include "game/debug/TestManager.h"
 #include "game/progress/PlayerManager.h"
 #include "lobby/navigation/NaviManager.h"
 #include "rewards/results/RoyalChestKeyProgressDisplay.h"
 #include "support/GameRig.h"
+#include "support/LobbyDrivers.h"
 
 namespace glimmora {
 namespace {
@@ -69,6 +72,49 @@ TEST(DebugPanel, LevelsStopAtTheTestMaximumAndAreSaved) {
     EXPECT_EQ(status.Level, 50);
     EXPECT_EQ(status.Stack, 1);
   }
+}
+
+TEST(DebugPanel, AllMaxShowsAtOnceOnTheEquipmentTab) {
+  GameRig game;
+  game.Boot({.DebugPanel = true});
+  game.Tap("DeckTab");
+  game.TapWhenReady("EquipmentTab");
+  game.Tap("FoldLobby");
+  game.TapWhenReady("Levels +1");
+  EXPECT_EQ(game.TextOf("EquipmentBar/Place2/Price"),
+            std::to_string(DataManager::Price().EquipmentSlot.GetPrice(2)->Amount));
+  for (const char* button : {"All max", "FoldLobby"}) game.TapWhenReady(button);
+
+  for (EEquipment item : AllOf<EEquipment>()) {
+    EXPECT_FALSE(game.IsShown(ToString(item) + "/Padlock")) << ToString(item);
+    EXPECT_EQ(game.TextOf(ToString(item) + "/Level"), "Lv.50") << ToString(item);
+  }
+  for (int place = 0; place < DeckPlayData::MaxSlotCount; ++place) {
+    for (const char* mark : {"Plus", "Padlock"})
+      EXPECT_FALSE(game.IsShown(Format("EquipmentBar/Place{0}/{1}", place, mark)));
+  }
+  // The slot that was for sale is open.
+  game.Tap("EquipmentBar/Place2");
+  game.Wait(0.5);
+  EXPECT_EQ(game.Popup(), "");
+}
+
+TEST(DebugPanel, AllMaxTakesAwayTheOfferOfASlotThatItOpens) {
+  GameRig game;
+  game.Boot({.DebugPanel = true});
+  OpenSlotOffer(game);
+  game.Tap("FoldLobby");
+  game.TapWhenReady("All max");
+  // Left open, it would sell a fifth slot.
+  game.AwaitPopup("");
+}
+
+TEST(DebugPanel, AllMaxCountsNoLevelBeyondTheTopOnTheDeckTab) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  for (const char* button : {"Cats +100", "Items +100", "All max"}) game.TapWhenReady(button);
+  // Every cat and item is new, and none has a level left to take.
+  EXPECT_EQ(game.TextOf("DeckTab/DeckAlert"), std::to_string(AllOf<ECat>().size() + AllOf<EEquipment>().size()));
 }
 
 TEST(DebugPanel, JumpsOnlyToAStageThatCanBePlayed) {

@@ -11,6 +11,7 @@
 #include "framework/ui/ZELKPopupBase.h"
 #include "game/common/BlackBoard.h"
 #include "game/flow/BridgePageManager.h"
+#include "game/progress/AlertManager.h"
 #include "game/progress/PlayerManager.h"
 
 namespace glimmora {
@@ -98,6 +99,8 @@ void TestManager::AddRoyalKey() {
 }
 
 void TestManager::AllMax() {
+  // The slot offer and the picker would go on offering the slots that are open now.
+  UIEvent::CloseAllPopups();
   AddToEveryCat(1);
   AddToEveryEquipment(1);
   for (auto& row : PlayerManager::Cat.Rows) row.Status.Level = TestMaxLevel;
@@ -105,6 +108,10 @@ void TestManager::AllMax() {
   DeckPlayData& deck = PlayerManager::Deck;
   while (deck.AvailableEquipmentSlotCount < DeckPlayData::MaxSlotCount) deck.ExpandEquipmentSlot();
   PlayerManager::Save();
+  // The records counted the copies for a level at the levels before.
+  AlertManager::Refresh(&AlertManager::UpdateCatsAndEquipments);
+  OnAddCat();
+  OnAddEquipment();
 }
 
 void TestManager::AllLevelPlusOne() {
