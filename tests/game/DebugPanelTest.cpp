@@ -6,6 +6,7 @@
 #include "framework/core/Format.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
+#include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/debug/TestManager.h"
 #include "game/progress/PlayerManager.h"
@@ -27,6 +28,15 @@ void Enter(GameRig& game, const std::string& field, const std::string& text, con
   Input::Type(std::string(16, '\b') + text);
   game.Step();
   game.Tap(button);
+}
+
+// The number on the chip that the stage path enlarges, that of the stage that Play starts.
+std::string MarkedStage(const GameRig& game) {
+  for (int index = 0; index < GlimmoraExtensions::StagesPerCycle; ++index) {
+    const std::string chip = Format("StagePath/Chip{0}", index);
+    if (game.Find(chip)->LocalScale.x > 1) return game.TextOf(chip);
+  }
+  return "none";
 }
 
 void StartBattle(GameRig& game) {
@@ -115,6 +125,22 @@ TEST(DebugPanel, AllMaxCountsNoLevelBeyondTheTopOnTheDeckTab) {
   for (const char* button : {"Cats +100", "Items +100", "All max"}) game.TapWhenReady(button);
   // Every cat and item is new, and none has a level left to take.
   EXPECT_EQ(game.TextOf("DeckTab/DeckAlert"), std::to_string(AllOf<ECat>().size() + AllOf<EEquipment>().size()));
+}
+
+TEST(DebugPanel, AJumpShowsAtOnceOnTheDeckAndTheStagePath) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  game.Tap("DeckTab");
+  game.TapWhenReady("EquipmentTab");
+  EXPECT_TRUE(game.IsShown("Ribbon/UnlockSign"));
+  Enter(game, "StageField", "20", "Jump to stage");
+  EXPECT_FALSE(game.IsShown("Ribbon/UnlockSign"));
+  EXPECT_TRUE(game.IsShown("Paint/UnlockSign"));
+
+  game.Tap("MainTab");
+  game.AwaitPage("MAIN");
+  Enter(game, "StageField", "37", "Jump to stage");
+  EXPECT_EQ(MarkedStage(game), "37");
 }
 
 TEST(DebugPanel, JumpsOnlyToAStageThatCanBePlayed) {

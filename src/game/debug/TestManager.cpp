@@ -131,6 +131,7 @@ void TestManager::JumpStage() {
   stage.SetDirty();
   PlayerManager::Save();
   StageInputField->Text.clear();
+  OnJumpStage();
 }
 
 void TestManager::JumpTime() {

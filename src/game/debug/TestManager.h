@@ -19,6 +19,8 @@ class TestManager : public Component {
   static inline Ref<TestManager> Instance;
   static inline Event<> OnAddStar, OnAddRuby, OnAddCat, OnAddEquipment;
   static inline Event<> OnForceWin, OnForceLose, RunTestBoss;
+  // The stage that Play starts, and the highest reached, have been set.
+  static inline Event<> OnJumpStage;
 
   // The panel removes itself when it wakes.
   bool DESTROY_ON_BUILD = true;

@@ -45,12 +45,14 @@ void LobbyDeckPageManager::Initialize() {
   }
   DeckTabController::CurrentTab = StartDeckTab;
 
-  for (Event<>* change :
-       {&CatLevelUpPopup::OnCloseLevelUpPopup, &CatExchangePopup::UpdateCatDeckDisplay, &TestManager::OnAddCat}) {
+  // A jump to another stage moves the unlock signs.
+  for (Event<>* change : {&CatLevelUpPopup::OnCloseLevelUpPopup, &CatExchangePopup::UpdateCatDeckDisplay,
+                          &TestManager::OnAddCat, &TestManager::OnJumpStage}) {
     change->Add(this, [] { UpdateCatSlots(); });
   }
-  for (Event<>* change : {&EquipmentLevelUpPopup::OnCloseLevelUpPopup,
-                          &EquipmentExchangePopup::OnFinishEquipmentExchangePopupClose, &TestManager::OnAddEquipment}) {
+  for (Event<>* change :
+       {&EquipmentLevelUpPopup::OnCloseLevelUpPopup, &EquipmentExchangePopup::OnFinishEquipmentExchangePopupClose,
+        &TestManager::OnAddEquipment, &TestManager::OnJumpStage}) {
     change->Add(this, [] { UpdateEquipmentSlots(); });
   }
   LobbyMainPageManager::OnPlayGame.Add(this, &LobbyDeckPageManager::RefreshToCatsTab);

@@ -1,5 +1,6 @@
 #include "lobby/main/StagePathDisplayController.h"
 
+#include "game/debug/TestManager.h"
 #include "game/progress/PlayerManager.h"
 #include "lobby/main/LobbyMainPageManager.h"
 
@@ -36,6 +37,7 @@ void StagePathDisplayViewer::ActiveStage(int index, bool active) {
 
 void StagePathDisplayController::Wake() {
   LobbyMainPageManager::OnStartSetupLobbyMainPage.Add(this, &StagePathDisplayController::Setup);
+  TestManager::OnJumpStage.Add(this, &StagePathDisplayController::Setup);
 }
 
 void StagePathDisplayController::Setup() {
