@@ -14,6 +14,8 @@
 #include "rewards/results/RoyalChestKeyProgressDisplay.h"
 #include "support/GameRig.h"
 #include "support/LobbyDrivers.h"
+#include "support/RewardDrivers.h"
+#include "support/ShopRig.h"
 
 namespace glimmora {
 namespace {
@@ -181,6 +183,24 @@ TEST(DebugPanel, AResetFromTheDeckPageStoresANewPlayerAndEndsOnTheMainTab) {
   PlayerManager::Load();
   EXPECT_EQ(PlayerManager::Star, 0);
   EXPECT_FALSE(PlayerManager::Cat.IsKnown(ECat::DarkLegendCat));
+}
+
+TEST(DebugPanel, AResetOffersTheFreeChestAgain) {
+  GameRig game;
+  game.Boot({.DebugPanel = true});
+  EnterShop(game);
+  game.ScrollTo("FreeChest/Watch");
+  game.TapWhenReady("FreeChest/Watch");
+  OpenChest(game);
+  game.AwaitPage("SHOP");
+  EXPECT_TRUE(game.IsShown("FreeChest/Timer"));
+
+  game.Tap("FoldLobby");
+  game.TapWhenReady("Reset progress");
+  game.StepUntil([&] { return game.Page() == "BRIDGE"; });
+  game.AwaitPage("MAIN");
+  EnterShop(game);
+  EXPECT_FALSE(game.IsShown("FreeChest/Timer"));
 }
 
 TEST(DebugPanel, AResetEndsARunningBattleAndLetsNoOtherBegin) {

@@ -12,7 +12,8 @@ void FreeChestButton::Wake() {
   Sign().ShowWait();
 }
 
-void FreeChestButton::OnEnable() { StartRoutine(UpdateStateWhenReady()); }
+void FreeChestButton::OnEnable() { Setup(); }
+void FreeChestButton::Setup() { RestartRoutine(reading, UpdateStateWhenReady()); }
 void FreeChestButton::OnDisable() { ZELKTimeManager::OnSecondChange.RemoveAll(this); }
 
 Routine FreeChestButton::UpdateStateWhenReady() {

@@ -12,6 +12,8 @@ class FreeChestButton : public Component {
   Node AdButtonFrame, CoolTimerFrame;
   Ref<ui::Label> CoolTimer;
 
+  // Reads the cool-down again, as soon as the clock and the progress are there.
+  void Setup();
   void GetFree();
   void Reward();
   void UpdateState();
@@ -27,6 +29,7 @@ class FreeChestButton : public Component {
   void CoolDownUntil(DateTime end);
   CoolDownSign Sign() const { return {AdButtonFrame, CoolTimerFrame, CoolTimer}; }
 
+  RoutineHandle reading;
   bool blocked = true;
   DateTime EndTime;
 };

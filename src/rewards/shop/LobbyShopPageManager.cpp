@@ -9,6 +9,7 @@
 #include "game/progress/PlayerManager.h"
 #include "rewards/currency/CurrencyUISnapManager.h"
 #include "rewards/shop/DailyShopController.h"
+#include "rewards/shop/FreeChestButton.h"
 #include "rewards/shop/LackOfStarPopup.h"
 #include "rewards/shop/LimitedDisplayController.h"
 #include "rewards/shop/PurchaseService.h"
@@ -62,8 +63,9 @@ void LobbyShopPageManager::Wake() {
 
 void LobbyShopPageManager::Setup() {
   LimitedPackageDisplayController->Setup();
-  // The section stays enabled beside the other pages, where the progress can be reset.
+  // These stay enabled beside the other pages, where the progress can be reset.
   DailyShopController->Setup();
+  FreeChest->Setup();
   PlayerManager::Shop.SetDailyShopCheckedFlag(true);
   PlayerManager::Save();
   AlertManager::Instance->CheckDailyShopIsOld();

@@ -6,6 +6,7 @@
 namespace glimmora {
 
 class DailyShopController;
+class FreeChestButton;
 class LimitedDisplayController;
 class PurchaseService;
 
@@ -14,6 +15,7 @@ class LobbyShopPageManager : public ZELKPageManager {
  public:
   Ref<LimitedDisplayController> LimitedPackageDisplayController;
   Ref<glimmora::DailyShopController> DailyShopController;
+  Ref<FreeChestButton> FreeChest;
   Ref<ui::ScrollView> ShopScroll;
   Ref<PurchaseService> Purchases;
 

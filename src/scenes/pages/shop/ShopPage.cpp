@@ -40,7 +40,7 @@ void BuildShopPage(MainScene& scene, Node page, const std::vector<Node>& views) 
   const Node list = shop.ShopScroll->Content;
   shop.LimitedPackageDisplayController = PackageSection(list, tables.Shop, shop.Purchases);
   shop.DailyShopController = DailySection(list);
-  ChestSection(list, tables);
+  shop.FreeChest = ChestSection(list, tables);
   RubySection(list, tables.Shop, shop.Purchases);
   // Last, since a player who is short of stars is sent to the bottom.
   StarSection(list, tables.Shop);

@@ -24,7 +24,7 @@ std::string LightOf(EChest chest) {
   return chest == EChest::Legend ? "lights/pink" : chest == EChest::Diamond ? "lights/blue" : "lights/yellow";
 }
 
-void FreeChest(Node list, const ChestData& chest) {
+Ref<FreeChestButton> FreeChest(Node list, const ChestData& chest) {
   const auto board = Picture(list, "ui/card_gold").Named("FreeChest").Size(ShopWidth, 340);
   Rays(board, "lights/yellow").Size(330).At(-470, 0);
   Beckon(Picture(board, chest.Sprite.Name()).Size(290).At(-470, 10), 1.04f);
@@ -38,11 +38,12 @@ void FreeChest(Node list, const ChestData& chest) {
   offer->AdButtonFrame = button;
   offer->CoolTimerFrame = timer.Frame;
   offer->CoolTimer = timer.Time;
+  return offer;
 }
 
 }  // namespace
 
-void ChestSection(Node list, const GameTables& tables) {
+Ref<FreeChestButton> ChestSection(Node list, const GameTables& tables) {
   const auto section = SectionTitle(list, "SHOP_CHESTS", "ui/ribbon").With<ChestShopController>();
   section->InfoButton =
       IconButton(section, "icons/info", Tone::Plain).Named("ChestInfo").Size(140).At(side::Right, -70, -24);
@@ -56,7 +57,7 @@ void ChestSection(Node list, const GameTables& tables) {
     RubyPrice(card, price);
     card.Button.With<ChestBuyButton>()->TargetChest = chest;
   }
-  FreeChest(list, tables.Chest.Get(EChest::Normal));
+  return FreeChest(list, tables.Chest.Get(EChest::Normal));
 }
 
 void RubySection(Node list, const ShopDataLibrary& table, Ref<PurchaseService> purchases) {

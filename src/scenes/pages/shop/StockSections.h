@@ -6,7 +6,10 @@
 // The parts of the shop that always sell the same.
 namespace glimmora {
 
-void ChestSection(Node list, const GameTables& tables);
+class FreeChestButton;
+
+// Returns the free chest.
+Ref<FreeChestButton> ChestSection(Node list, const GameTables& tables);
 void RubySection(Node list, const ShopDataLibrary& table, Ref<PurchaseService> purchases);
 void StarSection(Node list, const ShopDataLibrary& table);
 
