@@ -87,7 +87,9 @@ void GameRig::TapWhenReady(const std::string& path) {
   Tap(path);
 }
 
-Store::Values EarlierRun(const std::function<void(GameRig&)>& play, const RigOptions& options) {
+namespace {
+
+Store::Values RunBefore(const std::function<void(GameRig&)>& play, const RigOptions& options, bool killed) {
   const std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), std::fclose);
   std::fflush(nullptr);
   const pid_t child = fork();
@@ -95,7 +97,7 @@ Store::Values EarlierRun(const std::function<void(GameRig&)>& play, const RigOpt
     try {
       GameRig game(options);
       play(game);
-      game.Step();
+      if (!killed) game.Step();
       std::fputs(Serialize(game.Store.All()).c_str(), file.get());
       _exit(std::fflush(file.get()));
     } catch (const std::exception& failure) {
@@ -111,6 +113,16 @@ Store::Values EarlierRun(const std::function<void(GameRig&)>& play, const RigOpt
   std::rewind(file.get());
   for (int byte; (byte = std::fgetc(file.get())) != EOF;) serialized += static_cast<char>(byte);
   return Deserialize(serialized);
+}
+
+}  // namespace
+
+Store::Values EarlierRun(const std::function<void(GameRig&)>& play, const RigOptions& options) {
+  return RunBefore(play, options, false);
+}
+
+Store::Values KilledRun(const std::function<void(GameRig&)>& play, const RigOptions& options) {
+  return RunBefore(play, options, true);
 }
 
 }  // namespace glimmora

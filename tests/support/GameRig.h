@@ -29,5 +29,8 @@ class GameRig : public Rig {
 // Plays in another process, as a run of the game before this one, and returns what that left in the store.
 // Call it before this process has a rig. Only an exception in `play` fails the test; expectations there are lost.
 Store::Values EarlierRun(const std::function<void(GameRig&)>& play, const RigOptions& options = {});
+// The same, killed at the end of the last frame that `play` stepped: the store holds what had been committed by then,
+// and whatever `play` itself writes to it after that frame, as notes for the test.
+Store::Values KilledRun(const std::function<void(GameRig&)>& play, const RigOptions& options = {});
 
 }  // namespace glimmora
