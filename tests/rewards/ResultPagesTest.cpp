@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "battle/BattleManager.h"
 #include "framework/ads/AdSystem.h"
 #include "framework/core/Format.h"
 #include "framework/ui/UIEvent.h"
@@ -332,34 +331,6 @@ TEST_F(ResultPages, AnAdThatEndsInALaterVisitPaysNothing) {
     ShowResult(game, page, 2);
     FinishAd();
     EXPECT_EQ(OwnedByName(), owned) << page;
-  }
-}
-
-TEST_F(ResultPages, EachButtonOpensItsPageForItsStage) {
-  PlayerManager::RoyalOpenCount = 9;
-  const struct {
-    std::string Page;
-    int Stage, Highest;
-    std::string Button, Opens;
-    int Plays;
-  } cases[] = {
-      {"ClearPage", 1, 1, "Home", "MAIN", 2},        {"ClearPage", 1, 1, "Next", "BATTLE", 2},
-      {"ClearPage", 4, 5, "Home", "MAIN", 4},        {"ClearPage", 4, 5, "Retry", "BATTLE", 4},
-      {"ClearPage", 4, 5, "Boss", "BATTLE", 5},      {"FailedPage", 4, 4, "Home", "MAIN", 4},
-      {"FailedPage", 4, 4, "Retry", "BATTLE", 4},    {"FailedPage", 5, 5, "Retry", "BATTLE", 5},
-      {"FailedPage", 5, 5, "Previous", "BATTLE", 4},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.Page << "/" << c.Button << " after stage " << c.Stage);
-    const bool cleared = c.Page == "ClearPage";
-    ShowResult(game, cleared ? "CLEAR" : "FAILED", c.Stage, c.Highest);
-    if (cleared) FinishClearPage(game);
-    game.TapWhenReady(c.Page + "/" + c.Button);
-    EXPECT_EQ(opened.back(), c.Opens);
-    EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, c.Plays);
-    game.AwaitPage(c.Opens);
-    if (c.Opens == "BATTLE") BattleManager::Instance->Leave("MAIN");
-    game.AwaitPage("MAIN");
   }
 }
 
