@@ -23,8 +23,9 @@ class LobbyMainPageManager : public ZELKPageManager {
 
  private:
   Routine ReadyToTutorialPopup();
+  Routine OpenOwedBossChestSoon();
 
-  RoutineHandle tutorialTimer;
+  RoutineHandle tutorialTimer, settlingDebt;
 };
 
 }  // namespace glimmora

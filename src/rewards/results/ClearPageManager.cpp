@@ -9,6 +9,7 @@
 #include "game/progress/AlertManager.h"
 #include "game/progress/PlayerManager.h"
 #include "rewards/chests/GachaPageManager.h"
+#include "rewards/results/OwedBossChests.h"
 
 namespace glimmora {
 namespace {
@@ -199,6 +200,7 @@ void ClearPageManager::OnClickOpenRewardChest() {
   BossClearConfirmButton->SetActive(false);
   StartRoutine(FlyChestCard());
   PlayerManager::UpdateRoyalKey(KeysPerBoss);
+  OweBossChest(BossClearChest);
   PlayerManager::Save();
   TripleKeyHolder->Snap();
 }
@@ -238,13 +240,13 @@ void ClearPageManager::CheckLast() {
 }
 
 void ClearPageManager::RewardBossChestAndRoyalChest() {
-  OpenChest(BossClearChest, [] {
+  OpenOwedBossChest(BossClearChest, [] {
     ResetRoyalKeyAndAddOpenCount();
     OpenChest(EChest::Royal, OpenLobby);
   });
 }
 
-void ClearPageManager::RewardBossChestOnly() { OpenChest(BossClearChest, OpenLobby); }
+void ClearPageManager::RewardBossChestOnly() { OpenOwedBossChest(BossClearChest, OpenLobby); }
 
 void ClearPageManager::RewardRoyalChestOnly() {
   ResetRoyalKeyAndAddOpenCount();
