@@ -1,5 +1,6 @@
 #include "battle/BattleManager.h"
 
+#include "battle/NextBattleBuff.h"
 #include "battle/board/PuzzleBoardManager.h"
 #include "battle/field/EnemyBase.h"
 #include "battle/field/EnemySpawnController.h"
@@ -79,12 +80,11 @@ void BattleManager::Setup() {
   ListPlayerBattleData = ReadDeck();
   SetupSkillsAndEquipment();
 
-  const bool isBuffed = std::exchange(BlackBoard::IsBuffed, false);
-  const float buff = std::exchange(BlackBoard::BuffValue, 1);
-  OneTimeBuff = isBuffed ? buff : 1;
+  const std::optional<float> buff = TakeNextBattleBuff();
+  OneTimeBuff = buff.value_or(1);
 
   const int stage = PlayerManager::Stage.CurrentStageNumber;
-  Hud->Setup(stage, static_cast<int>(Waves.ListEnemySpawnData.size()), isBuffed);
+  Hud->Setup(stage, static_cast<int>(Waves.ListEnemySpawnData.size()), buff.has_value());
   StageNumberToast->Setup(stage);
   Device::Get().ReclaimMemory();
 }

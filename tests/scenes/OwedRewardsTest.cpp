@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleManager.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
@@ -32,6 +33,11 @@ std::string Holdings() {
 void ConfirmBossChest(GameRig& game) {
   ShowResult(game, "CLEAR", 5);
   game.TapWhenReady("ClearPage/OpenChest");
+}
+
+void StartBattle(GameRig& game) {
+  game.TapWhenReady("Play");
+  game.StepUntil(BlackBoard::AllowPuzzleLinkInput, "the player's turn");
 }
 
 // Whether the confirmation also fills the royal keys.
@@ -103,6 +109,32 @@ TEST_P(EndOnTheChestPage, AfterItsSetUpNothingIsPaidAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Owed, EndOnTheChestPage, testing::Bool());
+
+TEST(OwedBuff, ABuffTakenAsTheRunEndsStrengthensTheNextRunsFirstBattleAlone) {
+  const Store::Values buffed = EarlierRun([](GameRig& game) {
+    game.Boot();
+    ShowResult(game, "FAILED", 7);
+    // Until the card has turned in, its button does nothing.
+    game.Wait(1);
+    game.Tap("BuffCard/Ad");
+    game.StepUntil([] { return BlackBoard::IsBuffed; }, "the buff");
+    Store::Get().SetFloat("buff", BlackBoard::BuffValue);
+  });
+  // That battle uses it up, though its run ends in it.
+  const Store::Values fought = EarlierRun(
+      [](GameRig& game) {
+        game.Boot();
+        StartBattle(game);
+        Store::Get().SetFloat("battle's buff", BattleManager::Instance->OneTimeBuff);
+      },
+      {.Saved = buffed});
+  EXPECT_EQ(fought.at("battle's buff"), buffed.at("buff"));
+
+  GameRig game({.Saved = fought});
+  game.Boot();
+  StartBattle(game);
+  EXPECT_EQ(BattleManager::Instance->OneTimeBuff, 1);
+}
 
 }  // namespace
 }  // namespace glimmora

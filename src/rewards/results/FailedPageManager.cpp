@@ -1,12 +1,12 @@
 #include "rewards/results/FailedPageManager.h"
 
+#include "battle/NextBattleBuff.h"
 #include "engine/math/AnimationCurve.h"
 #include "framework/ads/AdSystem.h"
 #include "framework/ads/RewardedAdModule.h"
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/core/Format.h"
 #include "framework/ui/UIEvent.h"
-#include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
 
@@ -96,8 +96,7 @@ void FailedPageManager::OnRewardAdClosed(bool success) {
 
 void FailedPageManager::OnRewardBuffCard() {
   const int percent = Random::Range(DataManager::Balance().MinBuffPercent, DataManager::Balance().MaxBuffPercent + 1);
-  BlackBoard::IsBuffed = true;
-  BlackBoard::BuffValue = static_cast<float>(percent) / 100 + 1;
+  GrantNextBattleBuff(percent);
   StartRoutine(SpinBuff(percent));
 }
 
