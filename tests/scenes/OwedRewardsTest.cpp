@@ -136,5 +136,21 @@ TEST(OwedBuff, ABuffTakenAsTheRunEndsStrengthensTheNextRunsFirstBattleAlone) {
   EXPECT_EQ(BattleManager::Instance->OneTimeBuff, 1);
 }
 
+// A save is outside input.
+TEST(OwedRewards, ASavedDebtPaysTheChestsThatItNamesOneAfterTheOtherAndNoBuffThatTheTableLacks) {
+  GameRig game({.Saved = {{"OWEDBOSSCHESTS", "Gold Golden Legend"}, {"OWEDBUFF", int64_t{99}}}});
+  game.Boot();
+  for (const EChest chest : {EChest::Gold, EChest::Legend}) {
+    game.AwaitPage("GACHA");
+    EXPECT_EQ(BlackBoard::ChestToOpen, chest);
+    OpenChest(game);
+  }
+  game.AwaitPage("MAIN");
+  game.Wait(3);
+  EXPECT_EQ(game.Page(), "MAIN");
+  StartBattle(game);
+  EXPECT_EQ(BattleManager::Instance->OneTimeBuff, 1);
+}
+
 }  // namespace
 }  // namespace glimmora
