@@ -3,12 +3,15 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Pointer.h"
 #include "framework/core/Format.h"
+#include "framework/localization/ZELKLocalizer.h"
+#include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/debug/TestManager.h"
 #include "game/progress/PlayerManager.h"
 #include "lobby/deck/DeckSlotController.h"
 #include "lobby/deck/LobbyDeckPageManager.h"
 #include "lobby/main/LobbyMainPageManager.h"
+#include "lobby/popups/InfoPopupViewer.h"
 #include "support/GameRig.h"
 
 namespace glimmora {
@@ -16,7 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 using enum ECat;
 using enum EEquipment;
 
@@ -74,6 +76,14 @@ class Deck : public testing::Test {
     return shown;
   }
 
+  std::string SpriteOf(const std::string& path) { return game.Find(path)->Get<ui::Image>()->Sprite.Name(); }
+
+  // A value as the info popups colour it, with the next level's when there is one.
+  static std::string ValueText(const std::string& current, const std::string& next = "") {
+    const std::string text = Format("<color=#FFE45C>{0}</color>", current);
+    return next.empty() ? text : text + Format("<color=#7EE787> > {0}</color>", next);
+  }
+
   bool IsDeckSaved() { return Store::Get().GetString("Deck") == PlayerManager::Deck.ToText(); }
   int DeckSounds() { return game.Audio.Count("ui/deck_in_out"); }
 
@@ -88,13 +98,17 @@ TEST_F(Deck, ASlotShowsWhatThePlayerHasOfItsCat) {
     ECat Cat;
     InventoryItemStatus Status;
     std::string Marks, Copies;
-  } cases[] = {
-      {FireNormalCat, {true, 7, need - 1}, "Selected Level Info DECK_IN_USE", Format("{0}/{1}", need - 1, need)},
-      {IceNormalCat, {true, 7, need}, "Selected Level Arrow LevelUp DECK_IN_USE", Format("{0}/{0}", need)},
-      {WindNormalCat, {true, NormalCatPrices().HighestLevel(), 99}, "Selected Level Info DECK_IN_USE", ""},
-      {FireRareCat, {true, 1, 0}, "Level Info Use", "0/2"},
-      {FireEpicCat, {}, "Padlock Info DECK_NOT_FOUND"},
-      {DarkLegendCat, {}, "Padlock UnlockSign Info DECK_NOT_FOUND"}};
+    float Fill;
+  } cases[] = {{FireNormalCat,
+                {true, 7, need - 1},
+                "Selected Level Info DECK_IN_USE",
+                Format("{0}/{1}", need - 1, need),
+                float(need - 1) / float(need)},
+               {IceNormalCat, {true, 7, need}, "Selected Level Arrow LevelUp DECK_IN_USE", Format("{0}/{0}", need), 1},
+               {WindNormalCat, {true, NormalCatPrices().HighestLevel(), 99}, "Selected Level Info DECK_IN_USE", "", 1},
+               {FireRareCat, {true, 1, 0}, "Level Info Use", "0/2", 0},
+               {FireEpicCat, {}, "Padlock Info DECK_NOT_FOUND", "", 0},
+               {DarkLegendCat, {}, "Padlock UnlockSign Info DECK_NOT_FOUND", "", 0}};
   for (const auto& row : cases) StatusOf(row.Cat) = row.Status;
   OpenCats();
 
@@ -107,12 +121,18 @@ TEST_F(Deck, ASlotShowsWhatThePlayerHasOfItsCat) {
                            "DECK_IN_USE", "DECK_NOT_FOUND"}),
               row.Marks);
     if (row.Status.Known) {
+      EXPECT_EQ(game.TextOf(slot + "/Level"), Format("Lv.{0}", row.Status.Level));
       EXPECT_EQ(game.TextOf(slot + "/Copies"), row.Copies);
     }
+    const DeckSlotViewer& viewer = *game.Find(slot)->Get<DeckSlotViewer>();
+    EXPECT_FLOAT_EQ(viewer.Progress->FillAmount, row.Fill);
+    // The bar shines when it is full and a level is to be had, which is when the arrow shows.
+    EXPECT_EQ(viewer.Shiny->IsPlaying(), row.Marks.find("Arrow") != std::string::npos);
+    EXPECT_EQ(SpriteOf(slot + "/Portrait"), DataManager::Cat().Get(row.Cat).PortraitSprite.Name());
+    EXPECT_EQ(game.Find(slot + "/Portrait")->Get<ui::Image>()->Color == Color::Grey, !row.Status.Known);
     EXPECT_EQ(PlayerManager::Deck.IsNew(row.Cat), !row.Status.Known);
   }
   EXPECT_TRUE(IsDeckSaved());
-  EXPECT_EQ(game.Find("WindNormalCat")->Get<DeckSlotViewer>()->Progress->FillAmount, 1);
   EXPECT_EQ(game.TextOf("DarkLegendCat/Stage"), std::to_string(DataManager::Cat().Get(DarkLegendCat).UnlockStage));
 }
 
@@ -191,6 +211,7 @@ TEST_F(Deck, ACatTakesThePlaceOfItsElementAtOnce) {
   EXPECT_TRUE(IsDeckSaved());
   EXPECT_EQ(Shown("CATINFO", {"Use", "DECK_IN_USE"}), "DECK_IN_USE");
   EXPECT_EQ(game.TextOf("CatBar/Place1"), "Lv.4");
+  EXPECT_EQ(SpriteOf("CatBar/Place1/Portrait"), DataManager::Cat().Get(ToxicRareCat).PortraitSprite.Name());
   EXPECT_EQ(DeckSounds(), 1);
   EXPECT_EQ(catPickerCalls, 0);
 }
@@ -200,6 +221,12 @@ TEST_F(Deck, ACatOfAnotherElementTakesThePlaceThatIsPicked) {
   OpenCats();
   Choose("DarkNormalCat", "Use", "CATCHANGE");
   EXPECT_EQ(catPickerCalls, 1);
+  EXPECT_EQ(SpriteOf("CATCHANGE/Ready"), DataManager::Cat().Get(DarkNormalCat).PortraitSprite.Name());
+  for (int place = 0; place < 4; ++place) {
+    const ECat cat = PlayerManager::Deck.SelectedCats[place];
+    EXPECT_EQ(SpriteOf(Format("CATCHANGE/Place{0}/Portrait", place)),
+              DataManager::Cat().Get(cat).PortraitSprite.Name());
+  }
   TapAndAwait("CATCHANGE/Close", "");
   EXPECT_FALSE(PlayerManager::Deck.IsSelectedCat(DarkNormalCat));
 
@@ -226,14 +253,22 @@ TEST_F(Deck, ItemsFillTheOpenSlotsAndCloseUpWhenOneIsTakenOff) {
   EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Dice));
   EXPECT_TRUE(IsDeckSaved());
   EXPECT_EQ(game.TextOf("EquipmentBar/Place0"), "Lv.6");
+  EXPECT_EQ(SpriteOf("EquipmentBar/Place0"), DataManager::Equipment().GetBackSprite(true, 6).Name());
   EXPECT_FALSE(game.IsShown("EquipmentBar/Place1/Level"));
+  EXPECT_EQ(SpriteOf("EquipmentBar/Place1"), DataManager::Equipment().UnknownBackSprite.Name());
   EXPECT_EQ(DeckSounds(), 2);
 }
 
 TEST_F(Deck, AnExchangeOfItemsRedrawsTheInfoPopupBelowThePicker) {
+  StatusOf(Battery).Level = 3;
   OpenEquipment({Gun, Battery});
   Choose("Dice", "Info", "EQUIPINFO");
   TapAndAwait("EQUIPINFO/Use", "EQUIPCHANGE");
+  EXPECT_EQ(SpriteOf("EQUIPCHANGE/Ready"), DataManager::Equipment().Get(Dice).Icon.Name());
+  for (const auto& [place, item, level] : {std::tuple{0, Gun, "Lv.1"}, {1, Battery, "Lv.3"}}) {
+    EXPECT_EQ(SpriteOf(Format("EQUIPCHANGE/Place{0}/Portrait", place)), DataManager::Equipment().Get(item).Icon.Name());
+    EXPECT_EQ(game.TextOf(Format("EQUIPCHANGE/Place{0}/Level", place)), level);
+  }
   TapAndAwait("EQUIPCHANGE/Place0", "EQUIPINFO");
   EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Dice, Battery));
   EXPECT_EQ(Shown("EQUIPINFO", {"Use", "DECK_IN_USE"}), "DECK_IN_USE");
@@ -333,6 +368,69 @@ TEST_F(Deck, ALevelTakesBothTheCopiesAndTheStars) {
   TapAndAwait("CATLVUP/Confirm", "CATINFO");
   for (const std::string view : {"CATINFO", "FireNormalCat", "CatBar/Place0"})
     EXPECT_EQ(game.TextOf(view + "/Level"), "Lv.4");
+  EXPECT_EQ(game.TextOf("CATINFO/Copies"), Format("0/{0}", NormalCatPrices().GetPriceTuple(4).Need));
+}
+
+TEST_F(Deck, ACatsInfoReadsEveryValueAtItsLevel) {
+  const auto cost = [](ECat cat, int level) {
+    return DataManager::Price().GetCatLevelUp(DataManager::Cat().Get(cat).Tier).GetPriceTuple(level);
+  };
+  const int lastEpic = DataManager::Price().GetCatLevelUp(ETier::Epic).HighestLevel();
+  // Each is opened after the one before it has closed.
+  const struct {
+    ECat Cat;
+    InventoryItemStatus Status;
+    bool ShowsNext;
+    std::string Marks;
+  } cases[] = {{FireNormalCat, {true, 3, cost(FireNormalCat, 3).Need}, true, "Level Copies Arrow LevelUp DECK_IN_USE"},
+               {FireRareCat, {true, 5, cost(FireRareCat, 5).Need - 1}, false, "Level Copies LevelUp Use"},
+               {FireEpicCat, {true, lastEpic, 7}, false, "Level Copies INFO_MAX_LEVEL Use"},
+               {FireLegendCat, {}, false, "Unknown"}};
+  for (const auto& row : cases) StatusOf(row.Cat) = row.Status;
+  OpenCats();
+
+  for (const auto& row : cases) {
+    SCOPED_TRACE(ToString(row.Cat));
+    Choose(ToString(row.Cat), row.ShowsNext ? "LevelUp" : "Info", "CATINFO");
+    EXPECT_EQ(
+        Shown("CATINFO", {"Level", "Copies", "Arrow", "LevelUp", "INFO_MAX_LEVEL", "Use", "DECK_IN_USE", "Unknown"}),
+        row.Marks);
+    const CatData& data = DataManager::Cat().Get(row.Cat);
+    const LevelUpCost next = cost(row.Cat, row.Status.Level);
+    EXPECT_EQ(game.TextOf("CATINFO/Title"), ZELKLocalizer::Dic.at(data.NameTextKey));
+    EXPECT_EQ(game.TextOf("CATINFO/Tier"), ZELKLocalizer::Dic.at(DataManager::Tier().Get(data.Tier).TierNameKey));
+    const CatInfoPopupViewer& viewer = game.The<CatInfoPopupViewer>();
+    if (row.Status.Known) {
+      EXPECT_EQ(game.TextOf("CATINFO/Level"), Format("Lv.{0}", row.Status.Level));
+      EXPECT_EQ(game.TextOf("CATINFO/Copies"),
+                next.HasNextLevel ? Format("{0}/{1}", row.Status.Stack, next.Need) : std::to_string(row.Status.Stack));
+      EXPECT_FLOAT_EQ(viewer.Progress->FillAmount,
+                      next.HasNextLevel ? std::min(1.0f, float(row.Status.Stack) / float(next.Need)) : 1);
+    }
+    if (next.HasNextLevel && row.Status.Known) {
+      EXPECT_EQ(game.TextOf("CATINFO/Price"), std::to_string(next.Price.Amount));
+      // Short of copies, the button stays but is greyed.
+      EXPECT_EQ(game.Find("CATINFO/LevelUp")->Get<ui::Grayscale>()->Factor, row.ShowsNext ? 0 : 1);
+    }
+
+    const int level = row.Status.Known ? row.Status.Level : 1;
+    for (const auto& [label, stat] : {std::pair{"STAT_ATTACK", ECatStat::Attack},
+                                      {"STAT_SKILL_POINTS", ECatStat::SP},
+                                      {"STAT_CRITICAL", ECatStat::Critical},
+                                      {"STAT_CRITICAL_RATE", ECatStat::CriticalRate}}) {
+      const auto at = [&](int shown) {
+        const float value = data.GetAbility(stat).GetValue(shown);
+        return stat == ECatStat::Attack ? std::to_string(RoundTo(value)) : GlimmoraExtensions::ToPercentString(value);
+      };
+      EXPECT_EQ(game.TextOf(Format("CATINFO/{0}", label)), ValueText(at(level), row.ShowsNext ? at(level + 1) : ""))
+          << label;
+    }
+    const SkillData& skill = DataManager::Skill().Get(PlayerManager::Cat.GetRow(row.Cat)->SelectedSkill);
+    EXPECT_EQ(game.TextOf("CATINFO/Description"),
+              Format(ZELKLocalizer::Dic.at(skill.SkilDescriptionKey), skill.GetCountValueString(data.Tier),
+                     skill.GetPercentValueString(data.Tier, row.Status.Level)));
+    TapAndAwait("CATINFO/Close", "");
+  }
 }
 
 TEST_F(Deck, AnItemShowsItsNextValueUntilItsLastLevel) {
@@ -342,13 +440,14 @@ TEST_F(Deck, AnItemShowsItsNextValueUntilItsLastLevel) {
   PlayerManager::UpdateStar(1'000'000);
   OpenEquipment();
   Choose("Dice", "LevelUp", "EQUIPINFO");
-  EXPECT_EQ(game.TextOf("EQUIPINFO/STAT_EFFECT"), Format("<color=#FFE45C>{0}</color><color=#7EE787> > {1}</color>",
-                                                         dice.GetValueString(last - 1), dice.GetValueString(last)));
+  EXPECT_EQ(game.TextOf("EQUIPINFO/STAT_EFFECT"), ValueText(dice.GetValueString(last - 1), dice.GetValueString(last)));
 
   TapAndAwait("EQUIPINFO/LevelUp", "EQUIPLVUP");
   EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
+  EXPECT_EQ(game.TextOf("EQUIPLVUP/Name"), ZELKLocalizer::Dic.at(dice.EquipmentNameKey));
+  EXPECT_EQ(game.TextOf("EQUIPLVUP/Level"), Format("Lv.{0}", last));
   TapAndAwait("EQUIPLVUP/Confirm", "EQUIPINFO");
-  EXPECT_THAT(game.TextOf("EQUIPINFO/STAT_EFFECT"), Not(HasSubstr(" > ")));
+  EXPECT_EQ(game.TextOf("EQUIPINFO/STAT_EFFECT"), ValueText(dice.GetValueString(last)));
   EXPECT_THAT(game.TextOf("EQUIPINFO/Description"), HasSubstr(dice.GetValueString(last)));
   EXPECT_EQ(game.TextOf("EQUIPINFO/Copies"), std::to_string(StatusOf(Dice).Stack));
   EXPECT_EQ(Shown("EQUIPINFO", {"LevelUp", "INFO_MAX_LEVEL", "Arrow", "Use"}), "INFO_MAX_LEVEL Use");
