@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "framework/ads/AdController.h"
+#include "framework/localization/ZELKLocalizer.h"
 #include "framework/time/TimeExtensions.h"
 #include "framework/time/ZELKTimeManager.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "rewards/shop/BuyDailyPopup.h"
 #include "rewards/shop/DailyFreeRewardPopup.h"
 #include "rewards/shop/DailyShopController.h"
 #include "support/RewardDrivers.h"
@@ -33,6 +35,22 @@ int UnitPriceOf(const DailyShopItemSetupData& item) {
   return (cat ? prices.GetCatPrice(DataManager::Cat().Get(*cat).Tier) : prices.EquipmentPrice).Amount;
 }
 
+// The name, as the player reads it, and the picture of what a slot sells.
+std::pair<std::string, Sprite> LookOf(const DailyShopItemSetupData& item) {
+  if (const auto cat = ParseEnum<ECat>(item.ParseName)) {
+    const CatData& data = DataManager::Cat().Get(*cat);
+    return {ZELKLocalizer::Dic.at(data.NameTextKey), data.PortraitSprite};
+  }
+  const EquipmentData& data = DataManager::Equipment().Get(*ParseEnum<EEquipment>(item.ParseName));
+  return {ZELKLocalizer::Dic.at(data.EquipmentNameKey), data.Icon};
+}
+
+// The one of its two pictures that the buy popup shows.
+Sprite OfferedPicture(const BuyDailyPopup& popup) {
+  EXPECT_NE(popup.Cat->IsEnabled(), popup.Equipment->IsEnabled());
+  return popup.Cat->IsEnabled() ? popup.Cat->Sprite : popup.Equipment->Sprite;
+}
+
 void WatchAd(GameRig& game) {
   game.Wait(3.2);
   game.TapWhenReady("PlaceholderAd/Close");
@@ -51,19 +69,35 @@ void FailTwoAds(ShopRig& game, const std::string& button) {
 
 TEST(DailyShop, EverySlotSellsItsCopiesOnceAtThePriceShown) {
   ShopRig game;
-  const auto sells = [](const char* type) { return FindRow(Stock().Item, &DailyShopItemSetupData::ItemType, type); };
-  while (!sells("Cat") || !sells("Equipment")) game.SkipTo(Midnight());
+  // A stock that was made earlier in the day, in which no two slots share a count or a price.
+  DailyShopSetupData stock = Stock();
+  const auto cat = DailyShopItemSetupData::CatType, equipment = DailyShopItemSetupData::EquipmentType;
+  stock.Item = {{0, cat, "FireNormalCat", 5},
+                {1, cat, "ToxicRareCat", 4},
+                {2, equipment, "Gun", 2},
+                {3, cat, "IceEpicCat", 1},
+                {4, cat, "WindRareCat", 3}};
+  PlayerManager::Shop.SetDailyShopData(stock);
+  game.TapWhenReady("MainTab");
+  EnterShop(game);
 
   for (int slot = 0; slot < DailyShopSetupData::SlotCount; ++slot) {
     const DailyShopItemSetupData item = Stock().Item[slot];
     SCOPED_TRACE(item.ParseName);
     const std::string card = "Daily" + std::to_string(slot);
     const int price = item.Amount * UnitPriceOf(item), copies = StatusOf(item).Stack;
+    const auto [name, picture] = LookOf(item);
+    EXPECT_EQ(game.TextOf(card + "/Name"), name);
+    EXPECT_EQ(game.Find(card + "/Goods")->Get<ui::Image>()->Sprite.Name(), picture.Name());
+    EXPECT_EQ(game.TextOf(card + "/Amount"), Format("X{0}", item.Amount));
     EXPECT_EQ(game.TextOf(card + "/Price"), std::to_string(price));
 
     SetWealth(price - 1, 0);
     game.Choose(card, "BUYDAILY");
+    EXPECT_EQ(game.TextOf("BUYDAILY/Name"), name);
+    EXPECT_EQ(OfferedPicture(game.The<BuyDailyPopup>()).Name(), picture.Name());
     EXPECT_EQ(game.TextOf("BUYDAILY/Amount"), Format("x{0}", item.Amount));
+    EXPECT_EQ(game.TextOf("BUYDAILY/Price"), std::to_string(price));
     game.Tap("BUYDAILY/Buy");
     game.AwaitPopup("LACKOFSTAR");
     game.Answer("Close");
@@ -79,6 +113,10 @@ TEST(DailyShop, EverySlotSellsItsCopiesOnceAtThePriceShown) {
     game.Choose(card);
     EXPECT_EQ(game.Popup(), "");
   }
+  game.TapWhenReady("MainTab");
+  EnterShop(game);
+  for (int slot = 0; slot < DailyShopSetupData::SlotCount; ++slot)
+    EXPECT_TRUE(game.IsShown(Format("Daily{0}/SoldOut", slot))) << slot;
 }
 
 TEST(DailyShop, EveryDrawnStockWouldSurviveLoading) {
@@ -176,7 +214,9 @@ TEST(DailyFreeItem, IsDoubledOnlyByAWatchedAd) {
   FailTwoAds(game, "FREEAD/Double");
   EXPECT_EQ(FreeCurrency(), 0);
 
-  const int shown = std::stoi(game.TextOf("FREEAD/Amount").substr(1));
+  const int shown = Stock().Free.Amount;
+  for (const char* amount : {"DailyFree/Amount", "FREEAD/Amount"})
+    EXPECT_EQ(game.TextOf(amount), Format("X{0}", shown));
   game.TapWhenReady("FREEAD/Double");
   WatchAd(game);
   game.Wait(2);
