@@ -304,6 +304,19 @@ TEST(ShopRestart, TheSameDayKeepsTheStockAndBothCoolDowns) {
   EXPECT_EQ(game.TextOf("FreeChest/Timer"), "00:00");
 }
 
+TEST(ShopRestart, ARunThatEndsAtOnceAfterARestockKeepsTheStockThatItShowed) {
+  const Store::Values saved = EarlierRun([](GameRig& game) {
+    game.Boot();
+    EnterShop(game);
+    game.ScrollTo("Refresh");
+    game.TapWhenReady("Refresh");
+    game.StepUntil([] { return ZELKTimeManager::Now < PlayerManager::Shop.DailyCoolTime(); }, "the restock");
+    Store::Get().SetString("shown", PlayerManager::Shop.ToText());
+  });
+  ShopRig game({.Seed = 2, .Saved = saved});
+  EXPECT_EQ(PlayerManager::Shop.ToText(), std::get<std::string>(saved.at("shown")));
+}
+
 TEST(ShopRestart, ALaterDayHasANewStockAndNoCoolDown) {
   GameRig game({.Saved = RunThatUsesEveryOffer()});
   game.Clock.Now += 24h;
