@@ -3,9 +3,12 @@
 #include <set>
 
 #include "battle/BattleManager.h"
+#include "battle/Grid.h"
+#include "effects/skills/MeteorSkill.h"
 #include "effects/skills/MineBombSkill.h"
 #include "effects/skills/PoisonCloudObject.h"
 #include "game/common/BlackBoard.h"
+#include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
 #include "support/SkillRig.h"
 
@@ -33,6 +36,32 @@ int64_t Weighed(int64_t damage, EType enemy, EType attack) {
   return RoundTo<int64_t>(DataManager::Type().Get(enemy).GetDamageWeight(attack) * static_cast<float>(damage));
 }
 
+using Cell = std::pair<int, int>;
+
+// Casts the meteor, as far as the skill's end, and gives the cells on which its meteors have come down.
+std::set<Cell> CastMeteor(SkillRig& game) {
+  // Those of an earlier cast may still burn.
+  std::set<const MeteorSkillObject*> falling;
+  std::map<const MeteorSkillObject*, Cell> landed;
+  const Vec3 field = BattleManager::Instance->EnemyField->Position();
+  game.Request(Meteor);
+  game.StepUntil([&] {
+    for (Ref<MeteorSkillObject> meteor : game.World.Root()->GetAllInChildren<MeteorSkillObject>()) {
+      if (!meteor->Object().IsActiveSelf()) continue;
+      if (meteor->Rock->IsActiveSelf()) {
+        falling.insert(&*meteor);
+      } else if (falling.contains(&*meteor)) {
+        const Vec3 cell = (meteor->Object().Position() - field) / GlimmoraExtensions::BoardSquareSize;
+        landed.emplace(&*meteor, Cell(std::lround(cell.x), std::lround(cell.y)));
+      }
+    }
+    return !BlackBoard::IsSkillOnUse;
+  });
+  std::set<Cell> cells;
+  for (const auto& [meteor, cell] : landed) EXPECT_TRUE(cells.insert(cell).second) << "Two meteors on one cell";
+  return cells;
+}
+
 TEST(Meteor, HitsEachEnemyOnceAsFireWithTheBuffAndDropsTheRestOnFreeCells) {
   SkillRig game;
   BlackBoard::IsBuffed = true;
@@ -41,7 +70,8 @@ TEST(Meteor, HitsEachEnemyOnceAsFireWithTheBuffAndDropsTheRestOnFreeCells) {
   game.ClearField();
   const auto enemies = {game.Place({0, 0}, ToughHP, EEnemy::Soldier, EType::Toxic),
                         game.Place({6, 7}, ToughHP, EEnemy::Soldier, EType::Ice)};
-  game.Cast(Meteor);
+  EXPECT_THAT(CastMeteor(game), testing::AllOf(testing::SizeIs(CountOf(Meteor, ETier::Rare)),
+                                               testing::IsSupersetOf({Cell(0, 0), Cell(6, 7)})));
   game.Wait(0.2);
   EXPECT_EQ(game.Audio.Count("skills/meteor"), CountOf(Meteor, ETier::Rare));
   const int64_t damage = RoundTo(AttackOf(EType::Fire) * PercentOf(Meteor, ETier::Rare, 10) * 2);
@@ -49,17 +79,38 @@ TEST(Meteor, HitsEachEnemyOnceAsFireWithTheBuffAndDropsTheRestOnFreeCells) {
 }
 
 TEST(Meteor, ABossTakesAtMostOneForEachOfItsCellsInTheField) {
+  const struct {
+    int BossRow;
+    std::vector<GridPoint> Soldiers;
+    std::set<int> Hits;
+  } cases[] = {
+      {7, {}, {1, 2}},
+      {3, {}, {1, 2, 3, 4}},
+      // The cap of four counts the enemies; the further meteors of the boss come on top of it.
+      {3, {{0, 0}, {6, 0}, {6, 7}}, {4, 5, 6, 7}},
+  };
   SkillRig game;
   game.Enter({});
-  for (const auto& [row, expected] : {std::pair{7, std::set{1, 2}}, {3, {1, 2, 3, 4}}}) {
+  ASSERT_EQ(CountOf(Meteor, ETier::Normal), 4) << "The cases are laid out for four meteors";
+  for (const auto& [bossRow, soldiers, expected] : cases) {
+    SCOPED_TRACE(bossRow);
     game.ClearField();
-    game.Place({2, row}, ToughHP, EEnemy::Boss);
+    for (GridPoint soldier : soldiers) game.Place(soldier);
+    std::set<Cell> occupied;
+    for (GridPoint cell : game.Place({2, bossRow}, ToughHP, EEnemy::Boss)->Points()) {
+      if (cell.y < FieldRowCount) occupied.emplace(cell.x, cell.y);
+    }
+    for (GridPoint soldier : soldiers) occupied.emplace(soldier.x, soldier.y);
     std::set<int> hitCounts;
     for (int cast = 0; cast < 20; ++cast) {
       game.Audio.Played.clear();
-      game.Cast(Meteor);
+      const std::set<Cell> cells = CastMeteor(game);
       game.Wait(0.2);
-      hitCounts.insert(game.Audio.Count("battle/enemy_hurt"));
+      const int hits = game.Audio.Count("battle/enemy_hurt");
+      hitCounts.insert(hits);
+      // Those that hit nothing fall on free cells.
+      EXPECT_EQ(std::ssize(cells), std::max(hits, 4));
+      EXPECT_EQ(std::ranges::count_if(cells, [&](auto cell) { return occupied.contains(cell); }), hits);
     }
     EXPECT_EQ(hitCounts, expected);
   }
@@ -77,19 +128,29 @@ TEST(Meteor, IsHarmlessWhenItsTargetIsGoneByTheImpact) {
   EXPECT_EQ(Lost(newcomer), 0);
 }
 
-TEST(Meteor, PassesOverTheDying) {
+TEST(Meteor, FallsOnAnyOfTheLivingAndPassesOverTheDying) {
   SkillRig game;
   game.Enter({});
   const int64_t damage = RoundTo(AttackOf(EType::Fire) * PercentOf(Meteor));
-  ASSERT_EQ(CountOf(Meteor, ETier::Normal), 4) << "One meteor for each of the living";
-  for (int cast = 0; cast < 5; ++cast) {
+  ASSERT_EQ(CountOf(Meteor, ETier::Normal), 4) << "Fewer meteors than the living";
+  constexpr int Living = 6;
+  std::array<int, Living> timesHit{};
+  for (int cast = 0; cast < 12; ++cast) {
+    SCOPED_TRACE(cast);
     game.ClearField();
-    const auto living = {game.Place({0, 7}), game.Place({2, 7}), game.Place({4, 7}), game.Place({6, 7})};
-    game.Place({3, 3}, 1)->ValueDamage(EType::None, 1);
+    std::vector<Ref<EnemyBase>> living;
+    for (int column = 0; column < Living; ++column) living.push_back(game.Place({column, 7}));
+    game.Place({6, 3}, 1)->ValueDamage(EType::None, 1);
     game.Cast(Meteor);
     game.Wait(0.2);
-    for (auto enemy : living) EXPECT_EQ(Lost(enemy), damage) << "cast " << cast;
+    int hit = 0;
+    for (int i = 0; i < Living; ++i) {
+      EXPECT_THAT(Lost(living[i]), testing::AnyOf(0, damage));
+      if (Lost(living[i]) > 0) ++hit, ++timesHit[i];
+    }
+    EXPECT_EQ(hit, 4);
   }
+  EXPECT_THAT(timesHit, testing::Each(testing::Gt(0)));
 }
 
 TEST(Cloud, PoisonsOnceThoseInItsRowAndThoseThatEnterWhileItLasts) {
