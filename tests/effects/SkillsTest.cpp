@@ -4,6 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/Grid.h"
+#include "effects/skills/ChargeSkill.h"
 #include "effects/skills/MeteorSkill.h"
 #include "effects/skills/MineBombSkill.h"
 #include "effects/skills/PoisonCloudObject.h"
@@ -335,13 +336,18 @@ TEST(Knockback, PushesAsFarAsThereIsRoomAndNeverDown) {
 
 TEST(Charge, FeedsTheOtherButtonsUnlessTheyAreBroken) {
   SkillRig game;
-  game.Enter({.Cats = {ECat::FireNormalCat, ECat::LightEpicCat}, .Level = 7});
-  game.ButtonOf(Freeze).SetUnusable(2);
-  game.Cast(Charge);
+  // The Light cat's button is neither the first nor the last, and the broken one is between others.
+  game.Enter({.Cats = {ECat::FireNormalCat, ECat::LightEpicCat, ECat::ToxicNormalCat, ECat::IceNormalCat}, .Level = 7});
+  game.ButtonOf(Cloud).SetUnusable(2);
+  game.Request(Charge);
+  game.StepUntil([&] { return !game.World.Root()->GetAllInChildren<ChargeThunderObject>().empty(); });
+  // A bolt to each of the others.
+  EXPECT_EQ(game.World.Root()->GetAllInChildren<ChargeThunderObject>().size(), 3u);
+  game.StepUntil([] { return !BlackBoard::IsSkillOnUse; });
   const float charge = PercentOf(Charge, ETier::Epic, 7);
   EXPECT_EQ(game.ButtonOf(Meteor).SkillPoint, charge);
-  EXPECT_EQ(game.ButtonOf(Cloud).SkillPoint, charge);
-  EXPECT_EQ(game.ButtonOf(Freeze).SkillPoint, 0);
+  EXPECT_EQ(game.ButtonOf(Cloud).SkillPoint, 0);
+  EXPECT_EQ(game.ButtonOf(Freeze).SkillPoint, charge);
   EXPECT_EQ(game.ButtonOf(Charge).SkillPoint, 0);
 }
 
