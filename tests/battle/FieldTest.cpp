@@ -259,17 +259,19 @@ TEST_F(Field, EachPipOfABossTakesOneShot) {
 TEST_F(Field, ABossCallsGuardsOfItsElementIntoTheCellsThatAreFree) {
   const struct {
     int BossRow;
-    int Guards, HighestRow;
+    int Asked, Guards, HighestRow;
   } cases[] = {
       // Its own two rows have room for nine.
-      {6, 9, 7},
-      // The row above them is taken as well, though no further.
-      {3, 12, 5},
+      {6, 12, 9, 7},
+      // Those are enough for as many.
+      {3, 9, 9, 4},
+      // Rows above them are taken one by one, as far as needed, though no further.
+      {3, 17, 17, 6},
   };
-  for (const auto& [bossRow, guards, highestRow] : cases) {
-    SCOPED_TRACE(bossRow);
+  for (const auto& [bossRow, asked, guards, highestRow] : cases) {
+    SCOPED_TRACE(asked);
     game.EmptyField();
-    AddBoss({0, bossRow}, {.SoldierSpawnCount = {12}, .MoveOrder = {{0, 0}}}, EType::Ice);
+    AddBoss({0, bossRow}, {.SoldierSpawnCount = {asked}, .MoveOrder = {{0, 0}}}, EType::Ice);
     // It steps into the boss's lower row first.
     game.AddEnemy({5, bossRow + 1}, 100);
     const int count = std::stoi(game.TextOf("EnemyCounter"));
