@@ -19,8 +19,10 @@ std::vector<EnemySpawnData> PlanOf(int stage) {
 TEST(StageCreator, PlansTenRowsWithTheElitesOrTheBossOfTheStage) {
   BattleRig game;
   // What the plans hold between them: each one may come out at either end of what it is allowed.
-  std::set<int> counts, rowSizes, bossColumns;
+  std::set<int> counts, bossColumns, eliteRowsSeen;
   std::set<std::string> elitePlaces;
+  // By size, every layout that a row comes in: unbroken from each of its starts, or with a gap.
+  std::map<int, std::set<std::set<int>>> layouts;
   for (int stage = 1; stage <= 400; ++stage) {
     SCOPED_TRACE(stage);
     std::map<int, std::set<int>> rows;
@@ -42,11 +44,12 @@ TEST(StageCreator, PlansTenRowsWithTheElitesOrTheBossOfTheStage) {
     for (const EnemySpawnData& elite : elites) {
       const std::set<int>& row = rows[elite.RowIndex];
       eliteRows.insert(elite.RowIndex);
+      eliteRowsSeen.insert(elite.RowIndex);
       elitePlaces.insert(elite.ColumnIndex == *row.begin()    ? "first"
                          : elite.ColumnIndex == *row.rbegin() ? "last"
                                                               : "inner");
     }
-    for (const auto& [index, row] : rows) rowSizes.insert(static_cast<int>(row.size()));
+    for (const auto& [index, row] : rows) layouts[static_cast<int>(row.size())].insert(row);
     if (stage > 3) counts.insert(count);
     // A boss brings soldiers of the stages before it.
     std::set<EType> stageTypes;
@@ -66,9 +69,11 @@ TEST(StageCreator, PlansTenRowsWithTheElitesOrTheBossOfTheStage) {
     EXPECT_THAT(bosses, Each(FieldsAre(10, Le(5), PlayerManager::Stage.GetStageType(stage), _, Gt(0))));
   }
   EXPECT_THAT(counts, testing::AllOf(Contains(30), Contains(40)));
-  EXPECT_THAT(rowSizes, ElementsAre(2, 3, 4, 5, 6));
+  EXPECT_THAT(layouts, ElementsAre(Pair(2, SizeIs(6)), Pair(3, SizeIs(5)), Pair(4, SizeIs(9)), Pair(5, SizeIs(9)),
+                                   Pair(6, SizeIs(5))));
   EXPECT_THAT(bossColumns, ElementsAre(0, 1, 2, 3, 4, 5));
   EXPECT_THAT(elitePlaces, ElementsAre("first", "inner", "last"));
+  EXPECT_THAT(eliteRowsSeen, SizeIs(10));
 }
 
 TEST(StageCreator, ABossStageMixesInEachElementOfTheFourStagesBeforeIt) {
@@ -80,13 +85,14 @@ TEST(StageCreator, ABossStageMixesInEachElementOfTheFourStagesBeforeIt) {
   };
   int boss = 5;
   for (; typesBefore(boss).size() < 4; boss += 5) ASSERT_LT(boss, 1000);
-  std::set<EType> types;
+  // Each soldier draws its own, so that every plan holds them all.
   for (int plan = 0; plan < 10; ++plan) {
+    std::set<EType> types;
     for (const EnemySpawnData& enemy : PlanOf(boss)) {
       if (enemy.Enemy != EEnemy::Boss) types.insert(enemy.Type);
     }
+    EXPECT_EQ(types, typesBefore(boss)) << "plan " << plan;
   }
-  EXPECT_EQ(types, typesBefore(boss));
 }
 
 TEST(StageCreator, ABossTestPlansOnlyItsBossInAnyOfTheFirstFiveColumns) {
