@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "battle/BattleManager.h"
+#include "battle/Grid.h"
+#include "battle/board/PuzzleBoardManager.h"
 #include "battle/field/StageCreator.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
@@ -92,6 +95,41 @@ TEST(StageCreator, ABossStageMixesInEachElementOfTheFourStagesBeforeIt) {
       if (enemy.Enemy != EEnemy::Boss) types.insert(enemy.Type);
     }
     EXPECT_EQ(types, typesBefore(boss)) << "plan " << plan;
+  }
+}
+
+TEST(StageCreator, EachRowOfThePlanArrivesInItsTurnWhereItIsPlanned) {
+  BattleRig game;
+  using Arrival = std::tuple<int, EEnemy, EType>;
+  for (int stage : {3, 5}) {
+    SCOPED_TRACE(stage);
+    game.OpenBattle(stage);
+    const std::vector<EnemySpawnData> plan = BattleManager::Instance->Waves.ListEnemySpawnData;
+    for (int row = 0; row <= plan.back().RowIndex; ++row) {
+      SCOPED_TRACE(row);
+      if (row > 0) {
+        // A turn without a shot.
+        PuzzleBoardManager::OnStartPlayerLinkedCatsAttack();
+        BattleManager::Instance->OnFinishCombo();
+      }
+      game.AwaitInput();
+      std::multiset<Arrival> planned, arrived;
+      for (const EnemySpawnData& enemy : plan) {
+        if (enemy.RowIndex == row) planned.emplace(enemy.ColumnIndex, enemy.Enemy, enemy.Type);
+      }
+      const bool withBoss =
+          std::ranges::any_of(planned, [](const Arrival& enemy) { return get<EEnemy>(enemy) == EEnemy::Boss; });
+      for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) {
+        enemy->ClearedBySetup();
+        // Not the guards that a boss may call as it arrives.
+        if (withBoss && enemy->EnemyRank != EEnemy::Boss) continue;
+        EXPECT_EQ(enemy->Point().y, FieldRowCount - 1);
+        arrived.emplace(enemy->Point().x, enemy->EnemyRank, enemy->EnemyType);
+      }
+      EXPECT_EQ(arrived, planned);
+      game.Step();
+    }
+    game.GoHome();
   }
 }
 
