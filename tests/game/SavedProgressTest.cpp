@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <random>
+#include <regex>
+#include <set>
+
 #include "game/common/BlackBoard.h"
 #include "game/progress/PlayerManager.h"
 #include "support/GameRig.h"
@@ -196,6 +200,70 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
     EXPECT_EQ(rig.Store.All(), expected);
     EXPECT_EQ(rig.CountLogged(key + " is damaged"), setAside);
     EXPECT_GT(rig.CountLogged("saved record " + key), 0);
+  }
+}
+
+// Whatever a load leaves is what play can make.
+void ExpectPlayable() {
+  for (const auto& row : PlayerManager::Cat.Rows) {
+    EXPECT_TRUE(IsMember(row.Cat) && IsMember(row.SelectedSkill));
+    EXPECT_GE(row.Status.Level, 1);
+    EXPECT_GE(row.Status.Stack, 0);
+  }
+  EXPECT_EQ(PlayerManager::Cat.Rows.size(), AllOf<ECat>().size());
+  EXPECT_EQ(PlayerManager::Equipment.Rows.size(), AllOf<EEquipment>().size());
+  const DeckPlayData& deck = PlayerManager::Deck;
+  std::set<EType> elements;
+  for (ECat cat : deck.SelectedCats) EXPECT_TRUE(IsMember(cat) && elements.insert(TypeOf(cat)).second);
+  EXPECT_EQ(elements.size(), 4u);
+  const std::set<EEquipment> equipped(deck.EquippedEquipments.begin(), deck.EquippedEquipments.end());
+  EXPECT_EQ(equipped.size(), deck.EquippedEquipments.size());
+  EXPECT_LE(std::ssize(deck.EquippedEquipments), deck.AvailableEquipmentSlotCount);
+  EXPECT_LE(deck.AvailableEquipmentSlotCount, DeckPlayData::MaxSlotCount);
+  const StagePlayData& stage = PlayerManager::Stage;
+  EXPECT_TRUE(1 <= stage.CurrentStageNumber && stage.CurrentStageNumber <= stage.HighestStageNumber);
+  const auto& stock = PlayerManager::Shop.DailyShopSaveData;
+  EXPECT_TRUE(!stock || stock->IsWellFormed());
+  for (int count : {PlayerManager::Star, PlayerManager::Ruby, PlayerManager::RoyalKey, PlayerManager::RoyalOpenCount}) {
+    EXPECT_GE(count, 0);
+  }
+}
+
+TEST(SavedProgress, AnyDamageLeavesAPlayableSaveThatTheNextLoadTakesAsItIs) {
+  std::mt19937 draw(7);
+  const auto pick = [&draw](const auto& options) { return options[draw() % std::size(options)]; };
+  const char* keys[] = {"Cats", "Equipments", "Deck", "Shop", "Stage"};
+  // A token is replaced by one of its kind, or by anything.
+  const std::pair<std::regex, std::vector<std::string>> damages[] = {
+      {std::regex(R"(-?\d+)"), {"-5", "0", "2147483647", "99999999999", "\"3\"", "null"}},
+      {std::regex(R"("[^"]*")"), {"\"SuperCat\"", "\"\"", "\"Gun\"", "\"IceRareCat\"", "\"7\"", "7", "null"}},
+      {std::regex(R"([{}\[\],:])"), {"", "{", "}", "[", "]", ",", ":", "\"", "null,"}},
+      {std::regex(R"(\{[^{}]*\},?)"), {"", "{},", "null,"}},
+  };
+  for (int round = 0; round < 400; ++round) {
+    Store::Values save = SoundSave();
+    std::string& text = TextOf(save, pick(keys));
+    const auto& [token, replacements] = pick(damages);
+    const std::vector matches(std::sregex_iterator(text.begin(), text.end(), token), std::sregex_iterator());
+    const std::smatch& match = pick(matches);
+    text.replace(match.position(), match.length(), pick(replacements));
+    SCOPED_TRACE(text);
+
+    Store::Values loaded;
+    {
+      Rig rig({.Saved = save});
+      rig.ExpectError("is damaged");
+      PlayerManager::Load();
+      ExpectPlayable();
+      PlayerManager::ForceSave();
+      loaded = rig.Store.All();
+    }
+    Rig rig({.Saved = loaded});
+    PlayerManager::Load();
+    PlayerManager::ForceSave();
+    EXPECT_EQ(rig.CountLogged("saved record"), 0);
+    EXPECT_EQ(rig.Store.All(), loaded);
+    if (HasFailure()) break;
   }
 }
 
