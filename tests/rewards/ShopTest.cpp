@@ -211,6 +211,18 @@ TEST(Packages, TheChestsLeftOnQuittingOpenAtTheNextVisitToTheShop) {
   game.Choose("stars_medium", "BUYSTAR");
 }
 
+// A save is outside input.
+TEST(Packages, ADebtBelowNoneInTheSaveTakesNoneOfAPackagesChests) {
+  ShopRig game({.Saved = {{"OWEDCHESTS", int64_t{-3}}}});
+  game.The<LobbyShopPageManager>().OnSuccessPurchase("package_legend2");
+  for (int left = 4; left >= 0; --left) {
+    ASSERT_EQ(game.Page(), "GACHA");
+    EXPECT_EQ(game.Store.GetInt("OWEDCHESTS"), left);
+    OpenChest(game);
+  }
+  EXPECT_EQ(game.Page(), "SHOP");
+}
+
 TEST(Packages, FoldedShowAnyOfThem) {
   ShopRig game;
   std::set<std::string> shown;

@@ -1,5 +1,7 @@
 #include "rewards/shop/ShopChests.h"
 
+#include <algorithm>
+
 #include "engine/services/Store.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
@@ -12,7 +14,8 @@ constexpr const char* OwedKey = "OWEDCHESTS";
 
 }  // namespace
 
-int OwedChests() { return Store::Get().GetInt(OwedKey); }
+// Play never leaves a debt below none.
+int OwedChests() { return std::max(Store::Get().GetInt(OwedKey), 0); }
 
 void AddOwedChests(int count) {
   if (count != 0) Store::Get().SetInt(OwedKey, OwedChests() + count);
