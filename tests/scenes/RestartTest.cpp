@@ -85,7 +85,7 @@ std::string NextRun(const Store::Values& saved) {
 // Every way through the result pages, to a run that ends at once: its page and stage, and all that it has taken, are
 // what the next run shows.
 TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPlays) {
-  const struct {
+  struct Way {
     std::string Page;
     int Stage, Highest;
     // The run ends in the frame that takes the last, or, without any, in the frame that opens the page.
@@ -94,16 +94,8 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
     int Plays, Keys;
     // What the next stage's clear page deals: cards that bring a key, cards that bring none, or the boss chest.
     std::string Offers;
-  } cases[] = {
-      {"CLEAR", 1, 1, {}, "CLEAR", 2, 0, "keyed cards"},
-      {"CLEAR", 1, 1, {"Card0/Faces"}, "CLEAR", 2, 1, "keyed cards"},
-      {"CLEAR", 1, 1, {"Card0/Faces", "Card1/Ad"}, "CLEAR", 2, 2, "keyed cards"},
-      {"CLEAR", 1, 1, {"Card0/Faces", "ClearPage/Home"}, "MAIN", 2, 1, "keyed cards"},
-      {"CLEAR", 1, 1, {"Card0/Faces", "ClearPage/Next"}, "BATTLE", 2, 1, "keyed cards"},
-      {"CLEAR", 3, 3, {}, "CLEAR", 4, 0, "keyed cards"},
-      {"CLEAR", 3, 3, {"Card0/Faces"}, "CLEAR", 4, 1, "keyed cards"},
-      {"CLEAR", 3, 3, {"Card0/Faces", "Card2/Ad"}, "CLEAR", 4, 2, "keyed cards"},
-      {"CLEAR", 3, 3, {"Card0/Faces", "ClearPage/Next"}, "BATTLE", 4, 1, "keyed cards"},
+  };
+  std::vector<Way> cases = {
       {"CLEAR", 4, 4, {"Card0/Faces", "ClearPage/Next"}, "BATTLE", 5, 1, "chest"},
       {"CLEAR", 4, 5, {}, "CLEAR", 4, 0, "cards"},
       {"CLEAR", 4, 5, {"Card0/Faces", "Card1/Ad"}, "CLEAR", 4, 0, "cards"},
@@ -122,6 +114,23 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
       {"FAILED", 5, 5, {"FailedPage/Previous"}, "BATTLE", 4, 0, "cards"},
       {"FAILED", 6, 6, {"StarCard/Ad"}, "FAILED", 6, 0, "keyed cards"},
   };
+  // A normal and an elite stage take each way alike.
+  const struct {
+    std::vector<std::string> Taps;
+    std::string Opens;
+    int Keys;
+  } firstWays[] = {
+      {{}, "CLEAR", 0},
+      {{"Card0/Faces"}, "CLEAR", 1},
+      {{"Card0/Faces", "Card2/Ad"}, "CLEAR", 2},
+      {{"Card0/Faces", "ClearPage/Home"}, "MAIN", 1},
+      {{"Card0/Faces", "ClearPage/Next"}, "BATTLE", 1},
+  };
+  for (int stage : {1, 3}) {
+    for (const auto& [taps, opens, keys] : firstWays) {
+      cases.push_back({"CLEAR", stage, stage, taps, opens, stage + 1, keys, "keyed cards"});
+    }
+  }
   std::vector<Job> jobs;
   for (const auto& c : cases) {
     const auto play = [&c](GameRig& game) {
@@ -152,7 +161,7 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
   }
 
   const auto replies = RunJobs(jobs);
-  for (size_t row = 0; row < std::size(cases); ++row) {
+  for (size_t row = 0; row < cases.size(); ++row) {
     const auto& c = cases[row];
     SCOPED_TRACE(testing::Message() << c.Page << " of stage " << c.Stage << " of " << c.Highest << ", "
                                     << (c.Taps.empty() ? "opened" : c.Taps.back()));

@@ -58,11 +58,6 @@ bool IsMember(E value) {
   return EnumMembers::Of<E>().Contains(static_cast<int>(value));
 }
 
-template <NamedEnum E>
-void EraseNonMembers(std::vector<E>& list) {
-  std::erase_if(list, [](E value) { return !IsMember(value); });
-}
-
 // In the order declared.
 template <NamedEnum E>
 std::vector<E> AllOf() {

@@ -64,8 +64,8 @@ void InventoryPlayData<Row>::Reset() {
 
 template <class Row>
 void InventoryPlayData<Row>::Repair(Repairs& repairs) {
-  repairs.Count("rows of nothing known",
-                static_cast<int>(std::erase_if(Rows, [](const Row& row) { return !IsMember(row.GetKey()); })));
+  repairs.EraseIf(
+      Rows, [](const Row& row) { return !IsMember(row.GetKey()); }, "rows of nothing known");
   repairs.EraseRepeats(Rows, std::mem_fn(&Row::GetKey), "rows given twice");
   const size_t found = Rows.size();
   for (Key key : AllOf<Key>()) GetOrAddRow(key);

@@ -20,15 +20,21 @@ class Repairs {
     value = mended;
     Count(what);
   }
+  template <class Container, class Predicate>
+  void EraseIf(Container& items, Predicate unplayable, const std::string& what) {
+    Count(what, static_cast<int>(std::erase_if(items, unplayable)));
+  }
   template <NamedEnum E>
   void EraseNonMembers(std::vector<E>& list, const std::string& what) {
-    Count(what, static_cast<int>(std::erase_if(list, [](E value) { return !IsMember(value); })));
+    EraseIf(
+        list, [](E value) { return !IsMember(value); }, what);
   }
   // Keeps the first of each.
   template <class T, class Key>
   void EraseRepeats(std::vector<T>& list, Key key, const std::string& what) {
     std::set<decltype(key(list.front()))> seen;
-    Count(what, static_cast<int>(std::erase_if(list, [&](const T& item) { return !seen.insert(key(item)).second; })));
+    EraseIf(
+        list, [&](const T& item) { return !seen.insert(key(item)).second; }, what);
   }
   template <class T>
   void EraseRepeats(std::vector<T>& list, const std::string& what) {

@@ -54,9 +54,10 @@ void StagePlayData::Repair(Repairs& repairs) {
     ListStageSetupData.clear();
     repairs.Count("cycle of unknown elements");
   }
-  repairs.Count("enemy counts out of range", static_cast<int>(std::erase_if(DicStageEnemyCount, [](const auto& entry) {
-                  return entry.first < 1 || entry.second < 0 || entry.second > MaxEnemyCount;
-                })));
+  repairs.EraseIf(
+      DicStageEnemyCount,
+      [](const auto& entry) { return entry.first < 1 || entry.second < 0 || entry.second > MaxEnemyCount; },
+      "enemy counts out of range");
 }
 
 void StagePlayData::Overwrite(const std::string& json) {
