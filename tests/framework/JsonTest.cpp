@@ -4,6 +4,7 @@
 #include "framework/save/JsonSetAside.h"
 #include "framework/save/JsonTable.h"
 #include "framework/save/JsonWriter.h"
+#include "support/RepeatedText.h"
 #include "support/Rig.h"
 
 namespace glimmora {
@@ -71,10 +72,12 @@ TEST(Json, EscapesStrings) {
 }
 
 TEST(Json, ReadsWhatOtherBuildsMayHaveWritten) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"{}", R"({"Fruit":"Apple","Count":7})"},
       {"\x01 {\n\"Count\" :\t+3 , \"Fruit\":\"1\", } ", R"({"Fruit":"Pear","Count":3})"},
       {R"({"count":1,"Old":{1:[null,true,-2.5e+9,"}\""],"a":{},},"Count":2})", R"({"Fruit":"Apple","Count":2})"},
+      {R"({"Old":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"Count":2})",
+       R"({"Fruit":"Apple","Count":2})"},
   };
   for (const auto& [text, meaning] : cases) EXPECT_EQ(ToJson(FromJson<Crate>(text)), meaning) << text;
 }
@@ -91,8 +94,10 @@ TEST(Json, SaysWhyAndWhereATextIsUnreadable) {
       {R"({"Crates":[{"Count":2147483648}]})", "out of range"},
       {R"({"Crates":[{"Count":"1"}]})", "expected a digit"},
       {R"({"Crates":[{"Count":+-1}]})", "expected a digit"},
-      {R"({"Crates":[{"Count":01}]})", "expected '}'"},
-      {R"({"Crates":[{"Count":1.5}]})", "expected '}'"},
+      {R"({"Crates":[{"Count":01}]})", "expected a whole number"},
+      {R"({"Crates":[{"Count":1.5}]})", "expected a whole number"},
+      {R"({"Crates":[{"Count":12e3}]})", "expected a whole number"},
+      {R"({"Paid":truer})", "expected true or false"},
       {R"({"Weights":{1:1,1:2}})", "key given twice"},
       {R"({"Weights":{1:)" + std::string(5000, '9') + "}}", "out of range"},
       {R"({"Sent":"05/01/2024 12:00:00"})", "expected a date"},
@@ -100,8 +105,8 @@ TEST(Json, SaysWhyAndWhereATextIsUnreadable) {
       {R"({"Note":"\u-123"})", "bad escape"},
       {"{\"Note\":\"\xC3\"}", "bad UTF-8"},
       {"{\"Note\":\"\xED\xA0\x80\"}", "bad UTF-8"},
-      {R"({"Old":)" + std::string(100000, '['), "nested too deeply"},
-      {R"({"Old":)" + std::string(100000, '{'), "nested too deeply"},
+      {R"({"Old":)" + std::string(100000, '['), "expected a value at position 100007"},
+      {R"({"Old":{"a":[1 2]}})", "expected ']'"},
   };
   for (const auto& [text, reason] : cases) {
     EXPECT_THAT([&text = text] { FromJson<Shipment>(text); }, ThrowsMessage<JsonFormatError>(HasSubstr(reason)))
@@ -138,6 +143,24 @@ TEST(Json, SalvagingSetsAsideWhatItCannotReadAndKeepsTheRest) {
       {R"({"Crates":[null,{"Count":1}],"Weights":null})",
        R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":1}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})",
        0, 2},
+      {R"({"Note":"kept","Paid":yes})",
+       R"({"Note":"kept","Crates":[],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})", 1},
+      // Deeper than anything that the record holds.
+      {R"({"Crates":[)" + Nested(100000, "[", "]") + R"(,{"Count":2,"Old":)" + Nested(100000, R"({"a":)", "}") +
+           R"(}],"Weights":{1:)" + Nested(100, "[", "]") + ",2:3}}",
+       R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":2}],"Weights":{2:3},"Sent":"0001-01-01 00:00:00","Paid":false})",
+       2},
+      // A byte that is no UTF-8, in a value, in a key of the record, and in a key of an element.
+      {"{\"Note\":\"n\xFFte\",\"Crates\":[{\"Fruit\":\"P\xE9"
+       "ar\"},{\"Co\xC3unt\":1},{}],\"P\xC1id\":true}",
+       R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":7}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})",
+       4},
+      // Of a key given twice the first is kept.
+      {R"({"Paid":true,"Crates":[{"Count":1,"Count":2}],"Paid":false,"Note":null,"Note":"second"})",
+       R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":1}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":true})",
+       3},
+      {"\xEF\xBB\xBF{\"Paid\":true}",
+       R"({"Note":null,"Crates":[],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":true})", 0},
   };
   for (const auto& [text, meaning, setAside, nulls] : cases) {
     JsonSetAside heard;
@@ -145,12 +168,62 @@ TEST(Json, SalvagingSetsAsideWhatItCannotReadAndKeepsTheRest) {
     EXPECT_EQ(heard.Reasons.size(), setAside) << text;
     EXPECT_EQ(heard.NullsLeftOut, nulls) << text;
     if (setAside > 0) {
-      EXPECT_THROW(FromJson<Shipment>(text, EJsonMode::Lenient), JsonFormatError) << text;
+      try {
+        EXPECT_NE(ToJson(FromJson<Shipment>(text, EJsonMode::Lenient)), meaning) << text;
+      } catch (const JsonFormatError&) {
+      }
     }
   }
   // What cannot be stepped over leaves nothing to salvage.
-  for (const char* text : {R"({"Crates":[{"Fruit":"Plum"]})", R"({"Paid":yes})", R"({"Weights":{1:2,"a"}})"}) {
-    EXPECT_THROW(FromJson<Shipment>(text, EJsonMode::Salvage), JsonFormatError) << text;
+  const std::string unreadable[] = {
+      R"({"Crates":[{"Fruit":"Plum"]})",
+      R"({"Weights":{1:2,"a"}})",
+      R"({"Paid":true,"Old":)" + std::string(400000, '['),
+      R"({"Crates":[{"Fruit":"Plum","Old":[[[[)",
+      R"({"Crates":[{"Fruit":"Plum","Old":"}]})",
+      R"({"Crates":[{"Count":1 "Fruit":"Pear"}]})",
+  };
+  for (const std::string& text : unreadable) {
+    EXPECT_THROW(FromJson<Shipment>(text, EJsonMode::Salvage), JsonFormatError) << text.substr(0, 60);
+  }
+}
+
+// The text of every damage below grows with `size`, in its length or its depth.
+std::string Damaged(int shape, int size) {
+  const std::string many = std::to_string(size);
+  switch (shape) {
+    case 0: return R"({"Paid":true,"Old":)" + std::string(size, '[');
+    case 1: return R"({"Crates":[{"Fruit":)" + std::string(size, '[');
+    case 2: return R"({"Crates":[{"Fruit":)" + Nested(size, R"({"a":)", "}") + "}]}";
+    case 3: return R"({"Weights":{1:)" + Nested(size, "[", "]") + "}}";
+    case 4: return R"({"Crates":[)" + Repeated(size, R"({"Fruit":"Plum","Old":[[[]]]},)") + "{}]}";
+    case 5:
+      return R"({"Crates":[)" +
+             Repeated(size,
+                      "{\"Fruit\":\"P\xFF"
+                      "ar\"},") +
+             "{}]}";
+    case 6: return R"({"Note":")" + std::string(size, 'a') + "\xFF\"}";
+    case 7: return R"({"Paid":true)" + Repeated(size, R"(,"Paid":[false])") + "}";
+    default: return R"({"Crates":[{"Count":)" + std::string(size, '1') + "}]}";
+  }
+}
+
+TEST(Json, SalvagingLooksAtEachCharacterABoundedNumberOfTimes) {
+  constexpr int Shapes = 9;
+  for (int shape = 0; shape < Shapes; ++shape) {
+    for (int size : {10, 300, 30000}) {
+      const std::string text = Damaged(shape, size);
+      JsonSetAside heard;
+      JsonReader reader(text, EJsonMode::Salvage);
+      Shipment shipment;
+      try {
+        ReadJson(reader, shipment);
+      } catch (const JsonFormatError&) {
+      }
+      // Once to read, and once more to step over what could not be read.
+      EXPECT_LE(reader.Steps(), 2 * text.size()) << shape << ": " << size;
+    }
   }
 }
 

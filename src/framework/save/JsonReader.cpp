@@ -10,34 +10,61 @@
 namespace glimmora {
 namespace {
 
-// Only skipped values need a limit: the others nest no deeper than their types.
-constexpr int MaxSkippedDepth = 64;
+// Thrown where the structure of the text breaks, so that nothing after it can be read: no level above tries again.
+struct JsonUnreadableRest : JsonFormatError {
+  using JsonFormatError::JsonFormatError;
+};
 
 }  // namespace
 
-void JsonReader::ReadRecord(const JsonKeyList& keys, std::initializer_list<Field> fields) {
+JsonReader::JsonReader(std::string_view text, EJsonMode mode)
+    : JsonScanner(text, mode != EJsonMode::Salvage), mode(mode) {
+  if (mode == EJsonMode::Salvage) SkipByteOrderMark();
+}
+
+void JsonReader::ReadRecord(const JsonKeyList& keys, std::initializer_list<Field> fields, std::string_view required) {
   const std::string recordPath = path;
-  std::vector<bool> seen(keys.size());
+  // The record itself sets its members aside one by one; a member of a part that cannot be read sets the part aside.
+  const bool setsAside = recordPath.empty() && mode == EJsonMode::Salvage;
+  std::vector<bool> given(keys.size());
   Expect("{");
   while (!IsNext("}")) {
-    const std::string key = TakeString();
-    Expect(":");
-    const size_t index = std::ranges::find(keys, key) - keys.begin();
-    if (index < fields.size()) {
-      path += path.empty() ? key : '.' + key;
-      if (seen[index] && mode == EJsonMode::Strict) Fail("key given twice");
-      seen[index] = true;
-      const Field& field = std::data(fields)[index];
-      const bool ownMember = recordPath.empty() && mode == EJsonMode::Salvage;
-      (ownMember ? field.ReadOrKeep : field.Read)(*this, field.Target);
-      path = recordPath;
+    if (setsAside) {
+      ReadOrSetAside([&] { ReadMember(keys, fields, given, true); },
+                     [this] {
+                       SkipValue();
+                       Expect(":");
+                       SkipValue();
+                     });
     } else {
-      if (mode == EJsonMode::Strict) Fail(Format("unknown key \"{0}\"", key));
-      SkipValue();
+      ReadMember(keys, fields, given, false);
     }
+    path = recordPath;
     if (!Take(",")) break;
   }
   Expect("}");
+  if (!required.empty() && !given.at(std::ranges::find(keys, required) - keys.begin())) {
+    Fail(Format("no \"{0}\"", required));
+  }
+}
+
+void JsonReader::ReadMember(const JsonKeyList& keys, std::initializer_list<Field> fields, std::vector<bool>& given,
+                            bool setsAside) {
+  const std::string key = TakeString();
+  Expect(":");
+  const size_t index = std::ranges::find(keys, key) - keys.begin();
+  if (index >= fields.size()) {
+    if (mode == EJsonMode::Strict) Fail(Format("unknown key \"{0}\"", key));
+    return SkipValue();
+  }
+  path += path.empty() ? key : '.' + key;
+  if (given[index] && mode != EJsonMode::Lenient) {
+    if (mode == EJsonMode::Strict) Fail("key given twice");
+    SetAside("given twice");
+    return SkipValue();
+  }
+  const Field& field = std::data(fields)[index];
+  given[index] = (setsAside ? field.ReadOrKeep : field.Read)(*this, field.Target);
 }
 
 void JsonReader::ReadItems(std::string_view open, std::string_view close, const std::function<void()>& readItem) {
@@ -65,17 +92,32 @@ void JsonReader::ReadOrSetAside(const std::function<void()>& read, const std::fu
   const std::string startPath = path;
   try {
     read();
+  } catch (const JsonUnreadableRest&) {
+    throw;
   } catch (const JsonFormatError& error) {
     Rewind(start);
     path = startPath;
     try {
       skip();
-    } catch (const JsonFormatError&) {
-      throw error;
+    } catch (const JsonUnreadableRest&) {
+      throw;
+    } catch (const JsonFormatError& unreadable) {
+      throw JsonUnreadableRest(unreadable.what());
     }
     JsonSetAside::Note(error.what());
   }
 }
+
+void JsonReader::SkipValue() {
+  if (mode != EJsonMode::Salvage) return JsonScanner::SkipValue();
+  try {
+    JsonScanner::SkipValue();
+  } catch (const JsonFormatError& error) {
+    throw JsonUnreadableRest(error.what());
+  }
+}
+
+void JsonReader::SetAside(const std::string& reason) { JsonSetAside::Note(Describe(reason)); }
 
 int JsonReader::ReadEnum(const EnumMembers& members) {
   const std::string name = TakeString();
@@ -90,28 +132,8 @@ int JsonReader::ReadEnum(const EnumMembers& members) {
   return number;
 }
 
-void JsonReader::SkipValue(int depth) {
-  if (depth > MaxSkippedDepth) Fail("nested too deeply");
-  if (Take("{")) {
-    while (!IsNext("}")) {
-      // A map's keys may be bare numbers.
-      SkipValue(depth + 1);
-      Expect(":");
-      SkipValue(depth + 1);
-      if (!Take(",")) break;
-    }
-    Expect("}");
-  } else if (IsNext("[")) {
-    ReadItems("[", "]", [this, depth] { SkipValue(depth + 1); });
-  } else if (IsNext("\"")) {
-    TakeString();
-  } else if (!Take("null") && !Take("true") && !Take("false")) {
-    TakeNumber();
-  }
-}
-
 bool JsonReader::SkipStrayNull() {
-  if (mode == EJsonMode::Strict || !Take("null")) return false;
+  if (mode == EJsonMode::Strict || !TakeWord("null")) return false;
   if (mode == EJsonMode::Salvage) {
     JsonSetAside::NoteNull();
   } else {
@@ -125,8 +147,8 @@ void JsonReader::Finish() {
 }
 
 void ReadJson(JsonReader& reader, bool& value) {
-  value = reader.Take("true");
-  if (!value && !reader.Take("false")) reader.Fail("expected true or false");
+  value = reader.TakeWord("true");
+  if (!value && !reader.TakeWord("false")) reader.Fail("expected true or false");
 }
 
 void ReadJson(JsonReader& reader, float& value) { value = reader.ParseNumber<float>(reader.TakeNumber()); }

@@ -18,8 +18,10 @@ enum class EJsonMode {
   Lenient,
   // For what we author: all of those are errors, as are a key given twice and text after the end.
   Strict,
-  // For saves: as lenient, and an element, a pair or a member of the record itself that cannot be read is set aside
-  // (`JsonSetAside`) while the rest is read, as long as the text around it can be read.
+  // For saves: as lenient, and an element or a pair at any depth, or a member of the record itself, that cannot be
+  // read is set aside (`JsonSetAside`) while the rest is read, as long as the text around it can be read. Of a key
+  // given twice the first is kept and the second set aside: the game writes each key once, so the second is what was
+  // added since. A byte-order mark before the text is passed over.
   Salvage,
 };
 
@@ -27,37 +29,41 @@ enum class EJsonMode {
 // own: `void ReadJson(JsonReader&, TextKey&)`, calling `Fail` on a value that it cannot use.
 class JsonReader : public JsonScanner {
  public:
-  // One field of the record being read.
+  // One field of the record being read. Each reads it, and returns whether there was a value.
   struct Field {
     template <class T>
     explicit Field(T* field)
         : Target(field),
-          Read([](JsonReader& reader, void* target) { reader.ReadUnlessNull(*static_cast<T*>(target)); }),
+          Read([](JsonReader& reader, void* target) { return reader.ReadUnlessNull(*static_cast<T*>(target)); }),
           ReadOrKeep([](JsonReader& reader, void* target) {
             T& value = *static_cast<T*>(target);
             T kept = value;
-            reader.ReadOrSetAside([&] { reader.ReadUnlessNull(value); },
+            bool read = false;
+            reader.ReadOrSetAside([&] { read = reader.ReadUnlessNull(value); },
                                   [&] {
                                     value = std::move(kept);
                                     reader.SkipValue();
                                   });
+            return read;
           }) {}
 
     void* Target;
-    void (*Read)(JsonReader&, void*);
+    bool (*Read)(JsonReader&, void*);
     // Leaves the field as it was when its value is set aside.
-    void (*ReadOrKeep)(JsonReader&, void*);
+    bool (*ReadOrKeep)(JsonReader&, void*);
   };
 
-  JsonReader(std::string_view text, EJsonMode mode) : JsonScanner(text), mode(mode) {}
+  JsonReader(std::string_view text, EJsonMode mode);
 
-  void ReadRecord(const JsonKeyList& keys, std::initializer_list<Field> fields);
+  // A record that names a `required` key cannot be read without a value for it.
+  void ReadRecord(const JsonKeyList& keys, std::initializer_list<Field> fields, std::string_view required = {});
   // Calls `readItem` for every element of a list or pair of a map.
   void ReadItems(std::string_view open, std::string_view close, const std::function<void()>& readItem);
   int ReadEnum(const EnumMembers& members);
-  void SkipValue(int depth = 0);
+  // As the scanner's, but when salvaging, a value that cannot be stepped over leaves the rest unreadable.
+  void SkipValue();
   // When salvaging, a `read` that fails is undone by `skip` from where it began, and noted; in the other modes it is
-  // only read.
+  // only read. When `skip` fails too, the rest of the text cannot be read, and reading ends there.
   void ReadOrSetAside(const std::function<void()>& read, const std::function<void()>& skip);
   void Finish();
 
@@ -80,6 +86,9 @@ class JsonReader : public JsonScanner {
   }
 
  private:
+  void ReadMember(const JsonKeyList& keys, std::initializer_list<Field> fields, std::vector<bool>& given,
+                  bool setsAside);
+  void SetAside(const std::string& reason);
   bool SkipStrayNull();
 
   EJsonMode mode;
@@ -103,7 +112,7 @@ void ReadJson(JsonReader& reader, E& value) {
 template <class T>
 void ReadJson(JsonReader& reader, std::optional<T>& value) {
   value.reset();
-  if (!reader.Take("null")) ReadJson(reader, value.emplace());
+  if (!reader.TakeWord("null")) ReadJson(reader, value.emplace());
 }
 
 template <class T>
@@ -128,10 +137,14 @@ void ReadJson(JsonReader& reader, T& map) {
   });
 }
 
-// Fields that the text does not name keep their values.
+// Fields that the text does not name keep their values. A record may name the key without which it cannot be read:
+//   static constexpr std::string_view JsonRequired = "Cat";
 template <JsonRecord T>
 void ReadJson(JsonReader& reader, T& record) {
-  record.VisitFields([&](auto&... fields) { reader.ReadRecord(JsonKeysOf<T>(), {JsonReader::Field(&fields)...}); });
+  std::string_view required;
+  if constexpr (requires { T::JsonRequired; }) required = T::JsonRequired;
+  record.VisitFields(
+      [&](auto&... fields) { reader.ReadRecord(JsonKeysOf<T>(), {JsonReader::Field(&fields)...}, required); });
 }
 
 // Throws JsonFormatError, and nothing else, on a text that it cannot read.
