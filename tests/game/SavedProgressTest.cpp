@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
 #include <random>
 #include <regex>
 #include <set>
@@ -7,6 +9,7 @@
 #include "game/common/BlackBoard.h"
 #include "game/progress/PlayerManager.h"
 #include "support/GameRig.h"
+#include "support/RepeatedText.h"
 
 namespace glimmora {
 namespace {
@@ -66,6 +69,12 @@ Store::Values Edited(const std::string& key, const std::string& part, const std:
   return save;
 }
 
+// The deck, when what it holds is no longer the player's.
+std::string DeckWith(const std::string& part, const std::string& replacement) {
+  Store::Values save = Edited("Deck", part, replacement);
+  return TextOf(save, "Deck");
+}
+
 Store::Values NewPlayerSave() {
   Rig rig;
   PlayerManager::Load();
@@ -105,13 +114,37 @@ TEST(SavedProgress, ASoundSaveIsLeftAloneAndWrittenBackTheSame) {
   EXPECT_THAT(rig.Store.Commits, ElementsAre(SoundSave()));
 }
 
+TEST(SavedProgress, AByteOrderMarkBeforeARecordIsPassedOver) {
+  for (const std::string key : {"Cats", "Equipments", "Deck", "Shop", "Stage"}) {
+    Store::Values save = SoundSave();
+    TextOf(save, key).insert(0, "\xEF\xBB\xBF");
+    Rig rig({.Saved = save});
+    PlayerManager::Load();
+    rig.Step();
+    EXPECT_THAT(rig.Store.Commits, IsEmpty()) << key;
+    EXPECT_THAT(rig.Logged(), IsEmpty()) << key;
+    PlayerManager::ForceSave();
+    rig.Step();
+    EXPECT_EQ(rig.Store.All(), SoundSave()) << key;
+  }
+}
+
+// The deck then holds only what the new player has.
 TEST(SavedProgress, AnUnreadableRecordIsSetAsideAndStartsAfreshAlone) {
   const Store::Values fresh = NewPlayerSave();
+  const std::map<std::string, std::string> deckAfter = {
+      {"Cats", DeckWith(R"("DarkEpicCat","FireRareCat","IceNormalCat","LightLegendCat")",
+                        R"("FireNormalCat","ToxicNormalCat","IceNormalCat","WindNormalCat")")},
+      {"Equipments", DeckWith(R"("Gun","Dice","Paint")", "")},
+  };
   for (const std::string key : {"Cats", "Equipments", "Deck", "Shop", "Stage"}) {
     Store::Values save = SoundSave();
     const std::string sound = TextOf(save, key);
-    for (const Store::Value& damaged : {Store::Value(sound.substr(0, sound.size() - 1)), Store::Value("null"),
-                                        Store::Value(""), Store::Value(int64_t{7}), Store::Value(0.5)}) {
+    const std::string unclosed = sound.substr(0, sound.size() - 1) + R"(,"x":)";
+    for (const Store::Value& damaged :
+         {Store::Value(sound.substr(0, sound.size() - 1)), Store::Value("null"), Store::Value(""),
+          Store::Value(int64_t{7}), Store::Value(0.5), Store::Value(unclosed + std::string(22, '[')),
+          Store::Value(unclosed + std::string(400000, '[')), Store::Value(unclosed + Repeated(400000, R"({"x":)"))}) {
       save[key] = damaged;
       Rig rig({.Saved = save});
       PlayerManager::Load();
@@ -120,7 +153,8 @@ TEST(SavedProgress, AnUnreadableRecordIsSetAsideAndStartsAfreshAlone) {
       Store::Values expected = save;
       expected[key] = fresh.at(key);
       expected[key + ".damaged"] = damaged;
-      EXPECT_EQ(rig.Store.All(), expected) << key << ": " << testing::PrintToString(damaged);
+      if (deckAfter.contains(key)) expected["Deck"] = deckAfter.at(key);
+      EXPECT_EQ(rig.Store.All(), expected) << key << ": " << testing::PrintToString(damaged).substr(0, 100);
       EXPECT_EQ(rig.CountLogged(key + " is damaged"), 1);
     }
   }
@@ -139,15 +173,20 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
     return text.replace(text.find(part), part.size(), replacement);
   };
   constexpr bool SetAside = true;
+  const std::string equipped = R"(["Gun","Dice","Paint"])";
+  const std::string deckCats = R"(["DarkEpicCat","FireRareCat","IceNormalCat","LightLegendCat"])";
   const struct {
     std::string Key, Sound, Damaged, Repaired;
     bool SetAside = false;
+    // What the deck loses with it: it holds only what the player has.
+    std::string DeckSound, DeckRepaired;
   } cases[] = {
       {"Cats", lastCat, edit(lastCat, "DarkLegendCat", "SuperCat"), newLastCat, SetAside},
       {"Cats", lastCat, edit(lastCat, "3", "99999999999"), newLastCat, SetAside},
       {"Cats", lastCat, edit(lastCat, "true", "\"yes\""), newLastCat, SetAside},
       {"Equipments", lastItem, edit(lastItem, "Dice", "Sword"),
-       R"(,{"Equipment":"Dice","Status":{"Known":false,"Level":1,"Stack":0}})", SetAside},
+       R"(,{"Equipment":"Dice","Status":{"Known":false,"Level":1,"Stack":0}})", SetAside, equipped,
+       R"(["Gun","Paint"])"},
       {"Deck", R"("LightLegendCat")", R"("SuperCat")", R"("ToxicNormalCat")", SetAside},
       {"Deck", R"("Gun",)", R"("Cannon",)", "", SetAside},
       {"Deck", slots, edit(slots, "3", "9999999999"), R"(],"AvailableEquipmentSlotCount":2)", SetAside},
@@ -156,6 +195,31 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
       {"Stage", ":22,", ":99999999999,", ":1,", SetAside},
       {"Stage", ",22:40}", ",22:99999999999}", "}", SetAside},
       {"Stage", secondStage, edit(secondStage, "Dark", "Purple"), "", SetAside},
+      // Deeper than anything that the record holds, of lists and of objects.
+      {"Cats", lastCat, edit(lastCat, R"({"Known":true,"Level":3,"Stack":12})", Nested(1000, "[", "]")), newLastCat,
+       SetAside},
+      {"Stage", ",22:40}", ",22:" + Nested(1000, "[", "]") + "}", "}", SetAside},
+      {"Shop", R"("CheckedDailyShop":true)", R"("CheckedDailyShop":)" + Nested(1000, R"({"a":)", "}"),
+       R"("CheckedDailyShop":false)", SetAside},
+      // A flipped bit that leaves no UTF-8, in a value and in a key of the record.
+      {"Cats", lastCat,
+       edit(lastCat, "DarkLegendCat",
+            "Dark\xCC"
+            "egendCat"),
+       newLastCat, SetAside},
+      {"Deck", R"("ListCheckedEquipment":["Arrow"])", "\"ListChecked\xC5quipment\":[\"Arrow\"]",
+       R"("ListCheckedEquipment":[])", SetAside},
+      // Of a member given twice the first is kept.
+      {"Cats", "]}", R"(],"Rows":[]})", "]}", SetAside},
+      {"Stage", R"("HighestStageNumber":23,)", R"("HighestStageNumber":23,"HighestStageNumber":90,)",
+       R"("HighestStageNumber":23,)", SetAside},
+      // A row that names no cat or item, which would stand for the first one.
+      {"Cats", R"("Rows":[)", R"("Rows":[{"SelectedSkill":"Freeze","Status":{"Known":true,"Level":40,"Stack":0}},)",
+       R"("Rows":[)", SetAside},
+      {"Cats", lastCat, edit(lastCat, R"("DarkLegendCat")", "null"), newLastCat, SetAside},
+      {"Equipments", lastItem, edit(lastItem, R"("Equipment")", R"("Item")"),
+       R"(,{"Equipment":"Dice","Status":{"Known":false,"Level":1,"Stack":0}})", SetAside, equipped,
+       R"(["Gun","Paint"])"},
       {"Cats", R"("Stack":12)", R"("Stack":-5)", R"("Stack":0)"},
       {"Cats", R"({"Known":true,"Level":3)", R"({"Known":false,"Level":3)", R"({"Known":true,"Level":3)"},
       {"Cats", lastCat, lastCat + "," + edit(lastCat, "3", "5"), lastCat},
@@ -169,8 +233,16 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
       {"Cats", R"("Freeze")", R"("6")", R"("Meteor")"},
       {"Cats", R"("Level":3)", R"("Level":0)", R"("Level":1)"},
       {"Cats", R"("Level":3)", R"("Level":2147483647)", R"("Level":999)"},
-      {"Cats", R"({"Known":true,"Level":3,"Stack":12})", "null", R"({"Known":false,"Level":1,"Stack":0})"},
-      {"Equipments", lastItem, "", R"(,{"Equipment":"Dice","Status":{"Known":false,"Level":1,"Stack":0}})"},
+      // The first row is a starting cat's, which every player has.
+      {"Cats", R"({"Known":true,"Level":3,"Stack":12})", "null", R"({"Known":true,"Level":1,"Stack":0})"},
+      {"Cats", R"({"Known":true,"Level":3,"Stack":12})", R"({"Known":false,"Level":1,"Stack":0})",
+       R"({"Known":true,"Level":1,"Stack":0})"},
+      {"Cats", R"(DarkEpicCat","SelectedSkill":"Freeze","Status":{"Known":true,"Level":3,"Stack":12})",
+       R"(DarkEpicCat","SelectedSkill":"Freeze","Status":{"Known":false,"Level":1,"Stack":0})",
+       R"(DarkEpicCat","SelectedSkill":"Freeze","Status":{"Known":false,"Level":1,"Stack":0})", false, deckCats,
+       R"(["ToxicNormalCat","FireRareCat","IceNormalCat","LightLegendCat"])"},
+      {"Equipments", lastItem, "", R"(,{"Equipment":"Dice","Status":{"Known":false,"Level":1,"Stack":0}})", false,
+       equipped, R"(["Gun","Paint"])"},
       {"Equipments", R"("Level":2)", R"("Level":-2)", R"("Level":1)"},
       {"Deck", R"("DarkEpicCat")", R"("-1")", R"("ToxicNormalCat")"},
       {"Deck", R"("FireRareCat")", R"("DarkRareCat")", R"("FireNormalCat")"},
@@ -190,16 +262,17 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
       {"Stage", "{21:0,22:40}", "{21:-1,22:40,23:41}", "{22:40}"},
       {"Stage", "{21:0,22:40}", "null", "{}"},
   };
-  for (const auto& [key, sound, damaged, repaired, setAside] : cases) {
-    SCOPED_TRACE(key + ": " + damaged);
+  for (const auto& [key, sound, damaged, repaired, setAside, deckSound, deckRepaired] : cases) {
+    SCOPED_TRACE(key + ": " + damaged.substr(0, 100));
     Rig rig({.Saved = Edited(key, sound, damaged)});
     PlayerManager::Load();
     PlayerManager::ForceSave();
     Store::Values expected = Edited(key, sound, repaired);
     if (setAside) expected[key + ".damaged"] = Edited(key, sound, damaged).at(key);
+    if (!deckSound.empty()) expected["Deck"] = DeckWith(deckSound, deckRepaired);
     EXPECT_EQ(rig.Store.All(), expected);
     EXPECT_EQ(rig.CountLogged(key + " is damaged"), setAside);
-    EXPECT_GT(rig.CountLogged("saved record " + key), 0);
+    EXPECT_GT(rig.CountLogged("saved record"), 0);
   }
 }
 
@@ -229,56 +302,122 @@ void ExpectPlayable() {
   }
 }
 
+// Damages a record's text, with the draws that it is given.
+using TextDamage = std::function<void(std::string& text, std::mt19937& draw)>;
+
+template <class Options>
+const auto& Pick(const Options& options, std::mt19937& draw) {
+  return options[draw() % std::size(options)];
+}
+
+// A token is replaced by one of its kind, or by anything.
+TextDamage ReplaceToken(const std::string& token, std::vector<std::string> replacements) {
+  return [token = std::regex(token), replacements](std::string& text, std::mt19937& draw) {
+    const std::vector matches(std::sregex_iterator(text.begin(), text.end(), token), std::sregex_iterator());
+    const std::smatch& match = Pick(matches, draw);
+    text.replace(match.position(), match.length(), Pick(replacements, draw));
+  };
+}
+
+// Lists and objects inside each other, closed or not.
+std::string BracketRun(std::mt19937& draw) {
+  const int depth = Pick(std::array{1, 22, 65, 1000, 100000}, draw);
+  switch (draw() % 5) {
+    case 0: return Repeated(depth, "[") + Repeated(depth, "]");
+    case 1: return Nested(depth, R"({"a":)", "}");
+    case 2: return Repeated(depth, "[");
+    case 3: return Repeated(depth, R"({"a":)");
+    default: return Repeated(depth, "[{");
+  }
+}
+
+const TextDamage TextDamages[] = {
+    ReplaceToken(R"(-?\d+)", {"-5", "0", "2147483647", "99999999999", "\"3\"", "null", "3.5", "1e3", "03"}),
+    ReplaceToken(R"("[^"]*")", {"\"SuperCat\"", "\"\"", "\"Gun\"", "\"IceRareCat\"", "\"7\"", "7", "null", "yes"}),
+    ReplaceToken(R"([{}\[\],:])", {"", "{", "}", "[", "]", ",", ":", "\"", "null,"}),
+    ReplaceToken(R"(\{[^{}]*\},?)", {"", "{},", "null,"}),
+    [](std::string& text, std::mt19937& draw) {
+      const std::vector<std::string> values = {R"(-?\d+)", R"("[^"]*")", R"(\}$)"};
+      ReplaceToken(Pick(values, draw), {BracketRun(draw), R"(,"x":)" + BracketRun(draw) + "}"})(text, draw);
+    },
+    [](std::string& text, std::mt19937& draw) { text[draw() % text.size()] = static_cast<char>(draw() % 256); },
+    [](std::string& text, std::mt19937&) { text.insert(0, "\xEF\xBB\xBF"); },
+    [](std::string& text, std::mt19937& draw) {
+      const std::regex member(R"("\w+":)");
+      const std::vector matches(std::sregex_iterator(text.begin(), text.end(), member), std::sregex_iterator());
+      const std::smatch& match = Pick(matches, draw);
+      const std::vector<std::string> values = {"null", "[]", "{}", "0", "\"x\"", "true"};
+      const std::string repeat = match.str() + Pick(values, draw);
+      if (draw() % 2 == 0) {
+        text.insert(match.position(), repeat + ",");
+      } else {
+        text.insert(text.size() - 1, "," + repeat);
+      }
+    },
+};
+
 TEST(SavedProgress, AnyDamageLeavesAPlayableSaveThatTheNextLoadTakesAsItIs) {
   std::mt19937 draw(7);
-  const auto pick = [&draw](const auto& options) { return options[draw() % std::size(options)]; };
-  const char* keys[] = {"Cats", "Equipments", "Deck", "Shop", "Stage"};
-  // A token is replaced by one of its kind, or by anything.
-  const std::pair<std::regex, std::vector<std::string>> damages[] = {
-      {std::regex(R"(-?\d+)"), {"-5", "0", "2147483647", "99999999999", "\"3\"", "null"}},
-      {std::regex(R"("[^"]*")"), {"\"SuperCat\"", "\"\"", "\"Gun\"", "\"IceRareCat\"", "\"7\"", "7", "null"}},
-      {std::regex(R"([{}\[\],:])"), {"", "{", "}", "[", "]", ",", ":", "\"", "null,"}},
-      {std::regex(R"(\{[^{}]*\},?)"), {"", "{},", "null,"}},
-  };
-  for (int round = 0; round < 400; ++round) {
-    Store::Values save = SoundSave();
-    std::string& text = TextOf(save, pick(keys));
-    const auto& [token, replacements] = pick(damages);
-    const std::vector matches(std::sregex_iterator(text.begin(), text.end(), token), std::sregex_iterator());
-    const std::smatch& match = pick(matches);
-    text.replace(match.position(), match.length(), pick(replacements));
-    SCOPED_TRACE(text);
+  constexpr int Rounds = 10;
+  for (const std::string key : {"Cats", "Equipments", "Deck", "Shop", "Stage"}) {
+    for (size_t kind = 0; kind < std::size(TextDamages); ++kind) {
+      for (int round = 0; round < Rounds; ++round) {
+        Store::Values save = SoundSave();
+        std::string& text = TextOf(save, key);
+        TextDamages[kind](text, draw);
+        SCOPED_TRACE(key + " " + std::to_string(kind) + ": " + text.substr(0, 1000));
 
-    Store::Values loaded;
-    {
-      Rig rig({.Saved = save});
-      rig.ExpectError("is damaged");
-      PlayerManager::Load();
-      ExpectPlayable();
-      PlayerManager::ForceSave();
-      loaded = rig.Store.All();
+        Store::Values loaded;
+        {
+          Rig rig({.Saved = save});
+          rig.ExpectError("is damaged");
+          PlayerManager::Load();
+          ExpectPlayable();
+          PlayerManager::ForceSave();
+          loaded = rig.Store.All();
+          for (const std::string& line : rig.Logged()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+        }
+        Rig rig({.Saved = loaded});
+        PlayerManager::Load();
+        PlayerManager::ForceSave();
+        EXPECT_EQ(rig.CountLogged("saved record"), 0);
+        EXPECT_EQ(rig.Store.All(), loaded);
+        if (HasFailure()) return;
+      }
     }
-    Rig rig({.Saved = loaded});
-    PlayerManager::Load();
-    PlayerManager::ForceSave();
-    EXPECT_EQ(rig.CountLogged("saved record"), 0);
-    EXPECT_EQ(rig.Store.All(), loaded);
-    if (HasFailure()) break;
   }
 }
 
 TEST(SavedProgress, WhatWasRepairedIsToldInOneShortLine) {
-  std::string manyRows;
-  for (int row = 0; row < 20000; ++row) manyRows += R"(,{"Cat":"SuperCat"},{"Cat":"FireNormalCat"})";
-  Rig rig({.Saved = Edited("Cats", "]}", manyRows + "]}")});
-  rig.ExpectError("Cats is damaged");
-  PlayerManager::Load();
+  {
+    std::string manyRows;
+    for (int row = 0; row < 20000; ++row) manyRows += R"(,{"Cat":"SuperCat"},{"Cat":"FireNormalCat"})";
+    Rig rig({.Saved = Edited("Cats", "]}", manyRows + "]}")});
+    rig.ExpectError("Cats is damaged");
+    PlayerManager::Load();
 
-  EXPECT_EQ(PlayerManager::Cat.GetRow(ECat::FireNormalCat)->Status.Level, 3);
-  EXPECT_EQ(PlayerManager::Cat.Rows.size(), AllOf<ECat>().size());
-  EXPECT_EQ(rig.CountLogged("Repaired the saved record Cats: rows given twice: 20000"), 1);
-  EXPECT_EQ(rig.CountLogged("Cats is damaged; 20000 of its parts are set aside"), 1);
-  for (const std::string& line : rig.Logged()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+    EXPECT_EQ(PlayerManager::Cat.GetRow(ECat::FireNormalCat)->Status.Level, 3);
+    EXPECT_EQ(PlayerManager::Cat.Rows.size(), AllOf<ECat>().size());
+    EXPECT_EQ(rig.CountLogged("Repaired the saved record Cats: rows given twice: 20000"), 1);
+    EXPECT_EQ(rig.CountLogged("Cats is damaged; 20000 of its parts are set aside"), 1);
+    for (const std::string& line : rig.Logged()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+  }
+
+  // However long the names, and however deep the part, that a damaged text holds.
+  const std::string status = R"({"Known":true,"Level":2,"Stack":5})";
+  const Store::Values saves[] = {
+      Edited("Equipments", "Ribbon", Repeated(10000, "Sword")),
+      Edited("Equipments", status, Nested(1000, "[", "]")),
+      Edited("Equipments", status, Nested(1000, R"({"Known":)", "}")),
+      Edited("Equipments", "Ribbon", Repeated(10000, "\"Sword\":")),
+  };
+  for (const Store::Values& save : saves) {
+    Rig damaged({.Saved = save});
+    damaged.ExpectError("Equipments is damaged");
+    PlayerManager::Load();
+    EXPECT_EQ(damaged.CountLogged("Equipments is damaged"), 1);
+    for (const std::string& line : damaged.Logged()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+  }
 }
 
 TEST(SavedProgress, AMalformedDailyStockIsDropped) {
@@ -357,6 +496,8 @@ TEST_P(DamagedSave, ReachesEveryLobbyPageAndABattleWithTheRestKept) {
     game.Wait(0.5);
   }
   save.erase(key);
+  // The deck holds only what the player has.
+  if (key == "Cats" || key == "Equipments") save.erase("Deck");
   EXPECT_THAT(game.Store.All(), testing::IsSupersetOf(save));
   for (const char* counter : {"StarCounter", "RubyCounter"}) EXPECT_GE(std::stoi(game.TextOf(counter)), 0) << counter;
   EXPECT_GE(PlayerManager::RoyalKey, 0);
@@ -381,7 +522,53 @@ TEST(SavedProgress, WhatWasMendedIsStoredAndNothingElse) {
   EXPECT_TRUE(PlayerManager::Cat.IsKnown(ECat::FireNormalCat));
   EXPECT_EQ(PlayerManager::RoyalOpenCount, 0);
   EXPECT_EQ(PlayerManager::Star, 0);
-  EXPECT_THAT(rig.Store.Commits, ElementsAre(ElementsAre(Key("Cats"), Key("ROYALOPEN"), Key("STAR"), Key("Stage"))));
+  EXPECT_THAT(rig.Store.Commits,
+              ElementsAre(ElementsAre(Key("Cats"), Key("Deck"), Key("ROYALOPEN"), Key("STAR"), Key("Stage"))));
+}
+
+// As a spreadsheet or a hand-written update leaves them.
+TEST(SavedProgress, ACountStoredAsTextIsReadAsItsNumberAndAnythingElseIsKeptAside) {
+  const struct {
+    const char* Key;
+    Store::Value Stored;
+    int Read;
+    bool KeptAside = false;
+  } cases[] = {
+      {"STAR", "620", 620},
+      {"RUBY", "+35", 35},
+      {"RKEY", "-2", 0},
+      {"ROYALOPEN", "0", 0},
+      {"STAR", "99999999999", 2147483647},
+      {"STAR", "620 stars", 0, true},
+      {"RUBY", "6.2e2", 0, true},
+      {"RKEY", "", 0, true},
+      {"ROYALOPEN", "\xFF", 0, true},
+      {"STAR", Repeated(10000, "9") + "x", 0, true},
+  };
+  for (const auto& [key, stored, read, keptAside] : cases) {
+    Store::Values save = SoundSave();
+    save[key] = stored;
+    Rig rig({.Saved = save});
+    if (keptAside) rig.ExpectError(std::string("The stored ") + key + " is not a number");
+    PlayerManager::Load();
+    rig.Step();
+    save[key] = int64_t{read};
+    if (keptAside) save[key + std::string(".damaged")] = stored;
+    EXPECT_EQ(rig.Store.All(), save) << key << " " << testing::PrintToString(stored).substr(0, 40);
+    EXPECT_EQ(rig.CountLogged(std::string(key) + " written as text"), !keptAside);
+    for (const std::string& line : rig.Logged()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+  }
+}
+
+TEST(SavedProgress, StarsStoredAsTextAreShownAndKept) {
+  Store::Values save = SoundSave();
+  save["STAR"] = "620";
+  GameRig game({.Saved = save});
+  game.Boot();
+  EXPECT_EQ(game.TextOf("StarCounter"), "620");
+  PlayerManager::UpdateStar(100);
+  game.Step();
+  EXPECT_EQ(game.Store.All().at("STAR"), Store::Value(int64_t{720}));
 }
 
 TEST(SavedProgress, APriceAndItsGoodsAreStoredTogether) {

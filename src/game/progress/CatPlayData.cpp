@@ -21,6 +21,8 @@ void CatPlayData::RaiseLevel(ECat cat, int spendCount) {
 
 void CatPlayData::Repair(Repairs& repairs) {
   InventoryPlayData::Repair(repairs);
+  // A new player has them, and nothing takes a cat away.
+  for (ECat cat : DeckPlayData::StartingCats) repairs.Mend(GetRow(cat)->Status.Known, true, "starting cats unknown");
   for (CatPlayDataRow& row : Rows) {
     if (!IsMember(row.SelectedSkill)) repairs.Mend(row.SelectedSkill, PlayerManager::DefaultSkill(row.Cat), "skills");
   }

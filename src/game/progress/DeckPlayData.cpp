@@ -7,6 +7,7 @@
 #include "framework/save/JsonReader.h"
 #include "framework/save/JsonWriter.h"
 #include "game/progress/AlertManager.h"
+#include "game/progress/PlayerManager.h"
 
 namespace glimmora {
 
@@ -77,6 +78,9 @@ void DeckPlayData::Reset() {
 void DeckPlayData::Repair(Repairs& repairs) {
   RepairSelectedCats(repairs);
   repairs.EraseNonMembers(EquippedEquipments, "unknown items equipped");
+  repairs.EraseIf(
+      EquippedEquipments, [](EEquipment item) { return !PlayerManager::Equipment.IsKnown(item); },
+      "items equipped but not owned");
   repairs.EraseRepeats(EquippedEquipments, "items equipped twice");
   repairs.EraseNonMembers(ListCheckedCat, "unknown cats checked");
   repairs.EraseRepeats(ListCheckedCat, "cats checked twice");
@@ -89,16 +93,18 @@ void DeckPlayData::Repair(Repairs& repairs) {
   EquippedEquipments.resize(slotted);
 }
 
-// The first cat of each element keeps its slot; the other slots get starting cats of the elements that are left.
+// The first cat that the player owns of each element keeps its slot; the other slots get starting cats of the elements
+// that are left, as a new player's deck has.
 void DeckPlayData::RepairSelectedCats(Repairs& repairs) {
   const std::vector<ECat> found = SelectedCats;
   std::set<EType> elements;
-  const auto claimElement = [&elements](ECat cat) { return IsMember(cat) && elements.insert(TypeOf(cat)).second; };
+  const auto claimElement = [&elements](ECat cat) { return elements.insert(TypeOf(cat)).second; };
+  const auto owned = [](ECat cat) { return IsMember(cat) && PlayerManager::Cat.IsKnown(cat); };
 
   constexpr ECat NoCat{-1};
   SelectedCats.resize(StartingCats.size(), NoCat);
   for (ECat& cat : SelectedCats) {
-    if (!claimElement(cat)) cat = NoCat;
+    if (!owned(cat) || !claimElement(cat)) cat = NoCat;
   }
   for (ECat& cat : SelectedCats) {
     if (cat == NoCat) cat = *std::ranges::find_if(StartingCats, claimElement);

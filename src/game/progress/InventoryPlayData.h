@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "framework/save/JsonFields.h"
@@ -32,6 +33,9 @@ struct CatPlayDataRow {
   ESkill SelectedSkill{};
   InventoryItemStatus Status;
 
+  // A row that names no cat would stand for the first one.
+  static constexpr std::string_view JsonRequired = "Cat";
+
   static CatPlayDataRow ForNewPlayer(ECat cat);
   ECat GetKey() const { return Cat; }
 
@@ -43,6 +47,8 @@ struct EquipmentPlayDataRow {
 
   EEquipment Equipment{};
   InventoryItemStatus Status;
+
+  static constexpr std::string_view JsonRequired = "Equipment";
 
   static EquipmentPlayDataRow ForNewPlayer(EEquipment equipment) { return {equipment}; }
   EEquipment GetKey() const { return Equipment; }

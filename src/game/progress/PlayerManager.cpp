@@ -4,7 +4,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Store.h"
 #include "framework/core/Format.h"
-#include "framework/save/JsonScanner.h"
+#include "framework/save/JsonReader.h"
 #include "framework/save/JsonSetAside.h"
 
 namespace glimmora {
@@ -38,6 +38,40 @@ void ForEachRecord(auto visit) {
 
 void KeepDamagedCopy(const std::string& key) { Store::Get().Copy(key, key + ".damaged"); }
 
+// Under 200 characters, however much of a damaged text it quotes.
+std::string Shortened(std::string line) {
+  constexpr size_t Most = 199;
+  if (line.size() > Most) line.replace(Most - 3, line.npos, "...");
+  return line;
+}
+
+// A count is stored as a number, or as the text of one when a hand edit has been there. Whatever else is stored
+// counts as none, and is kept beside it.
+void LoadCounter(const Counter& counter, Repairs& repairs) {
+  const Store::Values& stored = Store::Get().All();
+  const auto found = stored.find(counter.Key);
+  const auto* text = found == stored.end() ? nullptr : std::get_if<std::string>(&found->second);
+  counter.Value = Store::Get().GetInt(counter.Key);
+  bool mended = false;
+  if (text) {
+    try {
+      counter.Value = Saturate<int>(static_cast<double>(FromJson<int64_t>(*text, EJsonMode::Strict)));
+      repairs.Count(Format("{0} written as text", counter.Key));
+    } catch (const JsonFormatError&) {
+      Log::Error(
+          Shortened(Format("The stored {0} is not a number and counts as 0; it is kept as {0}.damaged", counter.Key)));
+      KeepDamagedCopy(counter.Key);
+    }
+    mended = true;
+  }
+  if (counter.Value < 0) {
+    repairs.Count(Format("{0} below 0", counter.Key));
+    counter.Value = 0;
+    mended = true;
+  }
+  if (mended) counter.Set(counter.Value);
+}
+
 // The record comes in its new player's state, and keeps that if nothing readable is stored. What cannot be read of
 // it is set aside and the rest is kept; the stored text stays beside it.
 void LoadRecord(auto& record) {
@@ -52,13 +86,13 @@ void LoadRecord(auto& record) {
     const auto& reasons = setAside.Reasons;
     if (reasons.empty() && repairs.Empty() && record.ToText() == asLoaded) return;
     if (!reasons.empty()) {
-      Log::Error(Format("The saved record {0} is damaged; {1} of its parts are set aside, such as {2}", key,
-                        reasons.size(), reasons.front()));
+      Log::Error(Shortened(Format("The saved record {0} is damaged; {1} of its parts are set aside, such as {2}", key,
+                                  reasons.size(), reasons.front())));
       KeepDamagedCopy(key);
     }
-    if (!repairs.Empty()) Log::Warning(Format("Repaired the saved record {0}: {1}", key, repairs.Text()));
+    if (!repairs.Empty()) Log::Warning(Shortened(Format("Repaired the saved record {0}: {1}", key, repairs.Text())));
   } catch (const JsonFormatError& error) {
-    Log::Error(Format("The saved record {0} is damaged and starts afresh: {1}", key, error.what()));
+    Log::Error(Shortened(Format("The saved record {0} is damaged and starts afresh: {1}", key, error.what())));
     KeepDamagedCopy(key);
   }
   record.Save(true);
@@ -69,18 +103,20 @@ void LoadRecord(auto& record) {
 void PlayerManager::Load() {
   ResetAll();
   LoadCurrency();
-  ForEachRecord([](auto& record) { LoadRecord(record); });
+  // The deck is repaired after the records of what it holds.
+  LoadRecord(Cat);
+  LoadRecord(Equipment);
+  LoadRecord(Shop);
+  LoadRecord(Deck);
+  LoadRecord(Stage);
   LoadComplete = true;
 }
 
 // Play never makes a count below 0.
 void PlayerManager::LoadCurrency() {
-  for (const Counter& counter : Counters) {
-    counter.Value = Store::Get().GetInt(counter.Key);
-    if (counter.Value >= 0) continue;
-    Log::Warning(Format("Repaired the stored {0}, which was {1}", counter.Key, counter.Value));
-    counter.Set(0);
-  }
+  Repairs repairs;
+  for (const Counter& counter : Counters) LoadCounter(counter, repairs);
+  if (!repairs.Empty()) Log::Warning(Format("Repaired the stored counts: {0}", repairs.Text()));
 }
 
 void PlayerManager::Save() {
