@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include "DamagedSave.h"
 #include "Hardware.h"
 #include "Memory.h"
 #include "Plays.h"
 #include "engine/services/Log.h"
 #include "framework/ui/ZELKPageController.h"
 #include "platform/Application.h"
+#include "support/RandomSave.h"
 
 namespace glimmora::figures {
 namespace {
@@ -41,13 +43,42 @@ double ProcessStart() {
   return std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double EmptyWindowMegabytes() {
-  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("empty_window");
-  setenv("EMPTY_WINDOW", program.c_str(), true);
-  const Owned<FILE, pclose> output(popen("\"$EMPTY_WINDOW\"", "r"));
-  double megabytes = 0;
-  if (!output || std::fscanf(output.get(), "%lf", &megabytes) != 1) throw std::runtime_error("No empty window");
-  return megabytes;
+// Runs a program of this build's and reads the number that it prints.
+double NumberFrom(const std::string& program, const std::string& argument = "") {
+  setenv("BENCH_PROGRAM", std::filesystem::read_symlink("/proc/self/exe").replace_filename(program).c_str(), true);
+  setenv("BENCH_ARGUMENT", argument.c_str(), true);
+  const Owned<FILE, pclose> output(popen(R"("$BENCH_PROGRAM" $BENCH_ARGUMENT)", "r"));
+  double number = 0;
+  if (!output || std::fscanf(output.get(), "%lf", &number) != 1) throw std::runtime_error("Nothing from " + program);
+  return number;
+}
+
+double EmptyWindowMegabytes() { return NumberFrom("empty_window"); }
+
+void Write(const std::filesystem::path& folder, const Store::Values& save) {
+  SqliteStore store(folder);
+  for (const auto& [key, value] : save) {
+    std::visit(
+        [&](const auto& held) {
+          using Held = std::decay_t<decltype(held)>;
+          if constexpr (std::is_same_v<Held, std::string>) {
+            store.SetString(key, held);
+          } else if constexpr (std::is_same_v<Held, double>) {
+            store.SetFloat(key, static_cast<float>(held));
+          } else {
+            store.SetInt(key, static_cast<int>(held));
+          }
+        },
+        value);
+  }
+  if (!store.Commit()) throw std::runtime_error("Cannot write the save");
+}
+
+// In another process, since a process plays one game, and on a copy, since the start mends what it finds.
+double StartSecondsOn(const std::filesystem::path& save) {
+  const TemporaryFolder copy;
+  std::filesystem::copy(save, copy.Path, std::filesystem::copy_options::recursive);
+  return NumberFrom("bench", "start_s " + copy.Path.string());
 }
 
 // The game at its main page, on the real back ends.
@@ -130,13 +161,31 @@ double FrameVsFloor() {
 }
 
 double StartSeconds() {
-  Log::SetSink([](Log::ELevel, const std::string&) {});
   const TemporaryFolder save;
-  Application application({.SaveDir = save.Path, .WindowSize = WindowSize});
+  return StartSeconds(save.Path);
+}
+
+double StartSeconds(const std::filesystem::path& save) {
+  Log::SetSink([](Log::ELevel, const std::string&) {});
+  Application application({.SaveDir = save, .WindowSize = WindowSize});
   StartGame({.TimeUrl = RefusingUrl});
   const auto& watcher = World::Current().Root()->Add<QuitAtFirstPage>();
   application.Run("Glimmora", Sprite("app/icon"));
   return watcher.DrawnAt - ProcessStart();
+}
+
+double StartDamagedOverSound() {
+  constexpr int Rounds = 7;
+  const Store::Values played = RandomSave(11);
+  const TemporaryFolder sound, damaged;
+  Write(sound.Path, played);
+  Write(damaged.Path, Damaged(played));
+  std::vector<double> soundStarts, damagedStarts;
+  for (int round = 0; round < Rounds; ++round) {
+    soundStarts.push_back(StartSecondsOn(sound.Path));
+    damagedStarts.push_back(StartSecondsOn(damaged.Path));
+  }
+  return Percentile(damagedStarts, 50) / Percentile(soundStarts, 50);
 }
 
 double RssOverEmptyMb() {

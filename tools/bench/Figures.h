@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 // Each of these plays a game, so a process can take only one.
 namespace glimmora::figures {
 
@@ -11,6 +13,10 @@ double FrameBatchesMax();
 double FrameVsFloor();
 // From the start of the process until a first launch has drawn its main page.
 double StartSeconds();
+// The same, on the save in the folder.
+double StartSeconds(const std::filesystem::path& save);
+// The median start on a played save whose every record is damaged, over that on its sound copy.
+double StartDamagedOverSound();
 // The peak of the tour.
 double RssOverEmptyMb();
 // From the end of battle 20 to the end of battle 200.

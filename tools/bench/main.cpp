@@ -11,15 +11,23 @@ namespace {
 
 using namespace glimmora::figures;
 
-constexpr std::pair<const char*, double (*)()> Figures[] = {
-    {"frame_cpu_p99_ms", FrameCpuP99Ms}, {"frame_batches_max", FrameBatchesMax}, {"frame_vs_floor", FrameVsFloor},
-    {"start_s", StartSeconds},           {"rss_over_empty_mb", RssOverEmptyMb},  {"rss_growth_mb", RssGrowthMb},
-    {"headless_speed", HeadlessSpeed}};
+constexpr std::pair<const char*, double (*)()> Figures[] = {{"frame_cpu_p99_ms", FrameCpuP99Ms},
+                                                            {"frame_batches_max", FrameBatchesMax},
+                                                            {"frame_vs_floor", FrameVsFloor},
+                                                            {"start_s", StartSeconds},
+                                                            {"start_damaged_over_sound", StartDamagedOverSound},
+                                                            {"rss_over_empty_mb", RssOverEmptyMb},
+                                                            {"rss_growth_mb", RssGrowthMb},
+                                                            {"headless_speed", HeadlessSpeed}};
 
 }  // namespace
 
-// Measures the figure of the given name; without one, lists the names.
+// Measures the figure of the given name; without one, lists the names. `start_s FOLDER` starts on the save there.
 int main(int count, char** arguments) try {
+  if (count == 3 && std::string_view(arguments[1]) == "start_s") {
+    std::printf("%.6f\n", StartSeconds(arguments[2]));
+    return EXIT_SUCCESS;
+  }
   for (const auto& [name, measure] : Figures) {
     if (count == 1) {
       std::puts(name);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/services/Store.h"
+
+namespace glimmora::figures {
+
+// A played save with every record damaged as a failing disk, a sync tool or a hand edit may leave it: a byte-order
+// mark, a member given twice, parts nested far deeper than any record, a byte that is no UTF-8, and in the shop a list
+// that opens again and again and never closes.
+Store::Values Damaged(Store::Values save);
+
+}  // namespace glimmora::figures
