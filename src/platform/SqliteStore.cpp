@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -102,25 +103,41 @@ Owned<sqlite3, sqlite3_close> Connect(const fs::path& file) {
   return owner;
 }
 
-// With a write-ahead log a commit need not wait for the disk to be safe from a crash of the game.
-// The deletion changes nothing, but fails now if the file is read-only.
+// With a write-ahead log a commit need not wait for the disk to be safe from a crash of the game. SQLite tells of no
+// check that a table holds, so none may refuse the game's writes. The deletion changes nothing, but fails now if the
+// file is read-only.
 void MakeReady(sqlite3* database) {
   Execute(database,
           "PRAGMA journal_mode = WAL;"
+          "PRAGMA ignore_check_constraints = ON;"
           "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);"
           "DELETE FROM settings WHERE false");
 }
 
-// The statement above, as SQLite keeps it.
-constexpr const char* TableShape = "CREATE TABLE settings(key TEXT PRIMARY KEY, value)";
+// Each holds of the table that the statement above makes, however its letters are written, and together they make
+// sure that a write replaces a key's value and keeps its kind. Other programs may have added columns, triggers or
+// indexes, or dropped the key.
+constexpr const char* ShapeChecks[] = {
+    // Row numbers.
+    "SELECT NOT wr FROM pragma_table_list('settings') WHERE schema = 'main'",
+    // Its columns in order, with their declared types and which is the key, in any letters.
+    "SELECT group_concat(lower(name) || ' ' || lower(type) || ' ' || pk || ' ' || hidden, ', ') = "
+    "'key text 1 0, value  0 0' FROM (SELECT * FROM pragma_table_xinfo('settings') ORDER BY cid)",
+    // A unique index other than the key's own would replace the row of another key, and one that is partial or on an
+    // expression computes on each write, which may fail. Keys that compare in another way than byte by byte may be
+    // taken for each other. Any other index only finds rows.
+    "SELECT NOT EXISTS (SELECT * FROM pragma_index_list('settings') AS list, pragma_index_xinfo(list.name) AS part "
+    "WHERE list.partial OR (list.\"unique\" AND list.origin != 'pk') OR (part.key AND part.cid = -2) OR "
+    "(list.origin = 'pk' AND part.key AND part.coll != 'BINARY'))",
+    // A trigger may do anything.
+    "SELECT NOT EXISTS (SELECT * FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'settings' COLLATE NOCASE)",
+};
 
-// Whether writes replace a key's value and keep its kind, as the table that the game makes does. Other programs
-// may have added columns, constraints, triggers or indexes, or dropped the key.
 bool HasItsShape(sqlite3* database) {
-  const Statement table = Prepare(database,
-                                  "SELECT sql, (SELECT count(*) FROM sqlite_master WHERE tbl_name = 'settings' AND "
-                                  "sql NOT NULL AND type != 'table') FROM sqlite_master WHERE name = 'settings'");
-  return Step(table.get()) && TextAt(table.get(), 0) == TableShape && sqlite3_column_int(table.get(), 1) == 0;
+  return std::ranges::all_of(ShapeChecks, [&](const char* check) {
+    const Statement holds = Prepare(database, check);
+    return Step(holds.get()) && sqlite3_column_int(holds.get(), 0) != 0;
+  });
 }
 
 // What a save that cannot be used as it is still holds: nothing, if it cannot be read at all.

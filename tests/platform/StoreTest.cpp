@@ -101,13 +101,30 @@ int64_t RowsIn(const fs::path& file) {
   return rows;
 }
 
-// Saves that other programs, or a curious player, may leave behind.
-TEST_F(SqliteStoreTest, AFileThatCannotBeUsedAsItIsIsSetAsideWithWhatItHeldKept) {
+// Saves that other programs, or a curious player, may leave behind. A table that takes the game's writes as its own
+// does is used as it is, however it was written; any other is set aside, and what it held goes on.
+TEST_F(SqliteStoreTest, ATableIsUsedAsItIsOnlyIfItTakesTheWritesAsTheGameNeeds) {
   const std::string sound = "CREATE TABLE settings(key TEXT PRIMARY KEY, value);";
+  const std::string star = "INSERT INTO settings VALUES('STAR', 5);";
   const struct {
     std::string Name, Sql;
     Store::Values Kept;
+    bool SetAside = true;
   } cases[] = {
+      {"written by hand", "create table settings(key text primary key, value);" + star, {{"STAR", 5}}, false},
+      {"other letters, quotes, no nulls and a default",
+       R"(CREATE TABLE "Settings"("KEY" Text PRIMARY KEY NOT NULL, Value NOT NULL DEFAULT 0);)" + star,
+       {{"STAR", 5}},
+       false},
+      {"an index that only finds rows",
+       sound + star + "CREATE INDEX byvalue ON settings(value, key);",
+       {{"STAR", 5}},
+       false},
+      {"a check that the game's numbers fail",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, value CHECK(typeof(value) = 'text'));"
+       "INSERT INTO settings VALUES('Cats', '{}');",
+       {{"Cats", "{}"}},
+       false},
       {"other columns", "CREATE TABLE settings(name TEXT, data); INSERT INTO settings VALUES('STAR', 5);", {}},
       {"a column more",
        "CREATE TABLE settings(key TEXT PRIMARY KEY, value, note TEXT NOT NULL);"
@@ -117,12 +134,23 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeUsedAsItIsIsSetAsideWithWhatItHeldKept)
        "CREATE TABLE settings(key, value); INSERT INTO settings VALUES('STAR', 1), ('RUBY', 2.5), ('STAR', 7);",
        {{"STAR", 7}, {"RUBY", 2.5}}},
       {"a trigger",
-       sound + "INSERT INTO settings VALUES('STAR', 5);"
-               "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END;",
+       sound + star + "CREATE TRIGGER refuse BEFORE INSERT ON Settings BEGIN SELECT RAISE(ABORT, 'no'); END;",
        {{"STAR", 5}}},
-      {"a unique index",
-       sound + "INSERT INTO settings VALUES('STAR', 5); CREATE UNIQUE INDEX once ON settings(value);",
+      {"a unique index", sound + star + "CREATE UNIQUE INDEX once ON settings(value);", {{"STAR", 5}}},
+      {"an index that computes",
+       sound + star + "CREATE INDEX level ON settings(json_extract(value, '$.level'));",
        {{"STAR", 5}}},
+      {"a partial index",
+       sound + star + "CREATE INDEX levels ON settings(key) WHERE json_extract(value, '$.level');",
+       {{"STAR", 5}}},
+      {"a key that ignores case",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY COLLATE NOCASE, value);" + star,
+       {{"STAR", 5}}},
+      {"a computed value",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, value AS (length(key)));"
+       "INSERT INTO settings VALUES('STAR');",
+       {{"STAR", 4}}},
+      {"no row numbers", "CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID;" + star, {{"STAR", 5}}},
       {"a view",
        "CREATE TABLE kept(key, value); INSERT INTO kept VALUES('RKEY', 3);"
        "CREATE VIEW settings AS SELECT key, value FROM kept;",
@@ -131,10 +159,11 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeUsedAsItIsIsSetAsideWithWhatItHeldKept)
        "CREATE TABLE settings(key INTEGER PRIMARY KEY, value TEXT); INSERT INTO settings VALUES(1, 'a');",
        {{"1", "a"}}},
   };
-  for (const auto& [name, sql, kept] : cases) {
+  for (const auto& [name, sql, kept, setAside] : cases) {
     SCOPED_TRACE(name);
     fs::remove_all(folder);
     fs::create_directories(folder);
+    log.clear();
     RunSql(folder / "settings.db", sql);
     {
       SqliteStore store(folder);
@@ -150,7 +179,8 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeUsedAsItIsIsSetAsideWithWhatItHeldKept)
     expected["RUBY"] = 2;
     EXPECT_EQ(SqliteStore(folder).All(), expected);
     EXPECT_EQ(RowsIn(folder / "settings.db"), std::ssize(expected));
-    EXPECT_TRUE(fs::exists(folder / "settings.db.broken"));
+    EXPECT_EQ(fs::exists(folder / "settings.db.broken"), setAside);
+    EXPECT_EQ(log.empty(), !setAside);
   }
 }
 
