@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/services/Log.h"
@@ -173,16 +174,40 @@ std::runtime_error CannotUse(const fs::path& file, const SqlError& error) {
   return std::runtime_error("Cannot use the save " + file.string() + ": " + error.what());
 }
 
-void MoveAside(const fs::path& file, bool keepsNothing) {
+// Whether anything has the name, even a link that leads nowhere.
+bool IsTaken(const fs::path& name) { return fs::symlink_status(name).type() != fs::file_type::not_found; }
+
+// Where the save's name links to, if that is a link whose target cannot be found, as after that file was removed.
+// SQLite would make a new file there, or fail if its folder is gone too.
+std::optional<fs::path> LostTarget(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_symlink(fs::symlink_status(file)) || fs::exists(fs::status(file, error))) return std::nullopt;
+  return fs::read_symlink(file);
+}
+
+// Renames the file and its journal to a name that nothing has yet, and returns it; or nothing, if there is no file.
+std::optional<fs::path> MoveAside(const fs::path& file) {
+  if (!IsTaken(file)) return std::nullopt;
   const std::string stem = file.string() + ".broken";
   std::string aside = stem;
-  for (int number = 2; fs::exists(aside); ++number) aside = stem + std::to_string(number);
+  for (int number = 2; IsTaken(aside); ++number) aside = stem + std::to_string(number);
   for (const char* suffix : {"", "-wal", "-shm"}) {
-    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    const std::string from = file.string() + suffix, to = aside + suffix;
+    std::error_code error;
+    if (IsTaken(from)) fs::rename(from, to, error);
+    if (error) throw std::runtime_error("Cannot set aside " + from + " as " + to + ": " + error.message());
   }
-  Log::Warning(keepsNothing ? "The save cannot be read; it is kept as " + aside + " and a new game begins"
-                            : "The save cannot be used as it is; it is kept as " + aside +
-                                  " and what it held goes on in a new one");
+  return aside;
+}
+
+std::string SetAsideWarning(const fs::path& aside, const std::optional<fs::path>& lostTarget, bool keptNothing) {
+  const std::string kept = " is kept as " + aside.string();
+  if (lostTarget) {
+    return "The save is a link to " + lostTarget->string() + ", which cannot be found; the link" + kept +
+           " and a new game begins";
+  }
+  return keptNothing ? "The save cannot be read; it" + kept + " and a new game begins"
+                     : "The save cannot be used as it is; it" + kept + " and what it held goes on in a new one";
 }
 
 }  // namespace
@@ -193,24 +218,28 @@ SqliteStore::Save SqliteStore::Open(const fs::path& folder) {
   // Absolute, because SQLite would read a name that begins with "file:" as an address.
   const fs::path file = fs::absolute(folder / "settings.db");
   Values salvaged;
-  try {
-    save.Database = Connect(file);
-    sqlite3* database = save.Database.get();
+  const std::optional<fs::path> lostTarget = LostTarget(file);
+  if (!lostTarget) {
     try {
-      MakeReady(database);
-      if (HasItsShape(database)) {
-        save.Stored = ReadAll(database);
-        return save;
+      save.Database = Connect(file);
+      sqlite3* database = save.Database.get();
+      try {
+        MakeReady(database);
+        if (HasItsShape(database)) {
+          save.Stored = ReadAll(database);
+          return save;
+        }
+      } catch (const SqlError& error) {
+        if (IsPassing(error)) throw;
       }
+      salvaged = Salvage(database);
     } catch (const SqlError& error) {
-      if (IsPassing(error)) throw;
+      if (IsPassing(error)) throw CannotUse(file, error);
     }
-    salvaged = Salvage(database);
-  } catch (const SqlError& error) {
-    if (IsPassing(error)) throw CannotUse(file, error);
+    save.Database.reset();
   }
-  save.Database.reset();
-  MoveAside(file, salvaged.empty());
+  // With no file to move, making one fails again below and says why.
+  if (const auto aside = MoveAside(file)) Log::Warning(SetAsideWarning(*aside, lostTarget, salvaged.empty()));
   try {
     save.Database = Connect(file);
     MakeReady(save.Database.get());

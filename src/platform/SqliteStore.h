@@ -13,8 +13,10 @@ namespace glimmora {
 // Keeps the settings in `settings.db` in a folder, which no other copy of the game can use meanwhile.
 class SqliteStore : public Store {
  public:
-  // Throws std::runtime_error when the folder cannot be written or is in use. A file that cannot be used as the game
-  // needs is moved aside, and what could be read of it is copied into a new one.
+  // Throws std::runtime_error when the folder cannot be written or is in use, when the machine fails the file (a full
+  // disk, an I/O error, a lock, no memory), or when a file that must be moved aside cannot be. A file that cannot be
+  // used as the game needs, or a link to a file that is gone, is moved aside, and what could be read of it is copied
+  // into a new one.
   explicit SqliteStore(const std::filesystem::path& folder) : SqliteStore(Open(folder)) {}
 
  private:

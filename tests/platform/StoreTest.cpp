@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/services/Assets.h"
@@ -62,7 +64,10 @@ TEST_F(SqliteStoreTest, KeepsWhatWasCommittedWithItsKind) {
   EXPECT_FALSE(fs::exists(folder / "new" / "deeper" / "settings.db.broken"));
 }
 
+// Even a link that is kept, and leads nowhere.
 TEST_F(SqliteStoreTest, MovesAsideWhatIsNoDatabaseAndNeverOverwritesIt) {
+  fs::create_symlink(folder / "removed.db", folder / "settings.db");
+  EXPECT_NO_THROW(SqliteStore{folder});
   for (const char* garbage : {"first garbage", "second garbage"}) {
     std::ofstream(folder / "settings.db") << garbage;
     SqliteStore store(folder);
@@ -70,9 +75,11 @@ TEST_F(SqliteStoreTest, MovesAsideWhatIsNoDatabaseAndNeverOverwritesIt) {
     store.SetInt("STAR", 5);
     EXPECT_TRUE(store.Commit());
   }
-  EXPECT_EQ(Content("settings.db.broken"), "first garbage");
-  EXPECT_EQ(Content("settings.db.broken2"), "second garbage");
-  EXPECT_THAT(log, ElementsAre(HasSubstr("settings.db.broken"), HasSubstr("settings.db.broken2")));
+  EXPECT_EQ(fs::read_symlink(folder / "settings.db.broken"), folder / "removed.db");
+  EXPECT_EQ(Content("settings.db.broken2"), "first garbage");
+  EXPECT_EQ(Content("settings.db.broken3"), "second garbage");
+  EXPECT_THAT(log, ElementsAre(HasSubstr("settings.db.broken and"), HasSubstr("settings.db.broken2 and"),
+                               HasSubstr("settings.db.broken3 and")));
 }
 
 TEST_F(SqliteStoreTest, MovesAsideADatabaseThatIsCutShort) {
@@ -181,6 +188,154 @@ TEST_F(SqliteStoreTest, ATableIsUsedAsItIsOnlyIfItTakesTheWritesAsTheGameNeeds) 
     EXPECT_EQ(RowsIn(folder / "settings.db"), std::ssize(expected));
     EXPECT_EQ(fs::exists(folder / "settings.db.broken"), setAside);
     EXPECT_EQ(log.empty(), !setAside);
+  }
+}
+
+// Undoes what a case set up, when the case ends.
+struct Undo {
+  std::function<void()> Action;
+  ~Undo() { Action(); }
+};
+
+// Root may write any file and folder, so there the case opens the save as a player, who may not.
+std::shared_ptr<void> AsAPlayer(const fs::path& folder) {
+  constexpr uid_t nobody = 65534;
+  if (geteuid() != 0) return nullptr;
+  // Root stays the saved user, to come back.
+  if (chown(folder.c_str(), nobody, nobody) != 0 || setresuid(nobody, nobody, -1) != 0) {
+    throw std::system_error(errno, std::generic_category());
+  }
+  return std::make_shared<Undo>([] { EXPECT_EQ(setresuid(0, 0, -1), 0); });
+}
+
+// Another program in the middle of a change to the whole file.
+std::shared_ptr<void> LockedByAnotherProgram(const fs::path& file) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  const std::shared_ptr<sqlite3> owner(database, sqlite3_close);
+  EXPECT_EQ(sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  return owner;
+}
+
+// Every way that opening a save can end: the save as it is, set aside with what could be read of it, or the game
+// stops. Each says which in one line, and only what it did.
+TEST_F(SqliteStoreTest, EachWayOfOpeningASaveEndsAsItSays) {
+  enum class EOutcome { AsItIs, SetAside, Stops };
+  const std::string file = (folder / "settings.db").string(), aside = file + ".broken";
+  const fs::path deep = fs::path(std::string(250, 'a')) / std::string(250, 'b');
+  const std::string sound =
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES('STAR', 5);";
+  const struct {
+    std::string Name;
+    std::function<std::shared_ptr<void>()> Prepare;
+    EOutcome Outcome;
+    std::string Line;
+    Store::Values Kept;
+    fs::path Within;  // the folder to open, if not the test's own
+  } cases[] = {
+      {"a folder that cannot be written",
+       [&] {
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         return AsAPlayer(folder);
+       },
+       EOutcome::Stops, "Cannot write to the save folder " + folder.string() + ": Permission denied"},
+      {"a save in use by another copy", [&] { return std::make_shared<SqliteStore>(folder); }, EOutcome::Stops,
+       "Another copy of the game is using the save in " + folder.string()},
+      {"no database",
+       [&] {
+         std::ofstream(file) << "garbage";
+         return nullptr;
+       },
+       EOutcome::SetAside, "The save cannot be read; it is kept as " + aside + " and a new game begins"},
+      {"a table of another shape",
+       [&] {
+         RunSql(file, "CREATE TABLE settings(key, value); INSERT INTO settings VALUES('STAR', 5);");
+         return nullptr;
+       },
+       EOutcome::SetAside,
+       "The save cannot be used as it is; it is kept as " + aside + " and what it held goes on in a new one",
+       {{"STAR", 5}}},
+      {"a read-only save",
+       [&] {
+         {
+           SqliteStore made(folder);
+           made.SetInt("STAR", 5);
+           EXPECT_TRUE(made.Commit());
+         }
+         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return AsAPlayer(folder);
+       },
+       EOutcome::SetAside,
+       "The save cannot be used as it is; it is kept as " + aside + " and what it held goes on in a new one",
+       {{"STAR", 5}}},
+      {"a link to a save elsewhere",
+       [&] {
+         fs::create_directories(folder / "elsewhere");
+         RunSql(folder / "elsewhere" / "kept.db", sound);
+         fs::create_symlink(folder / "elsewhere" / "kept.db", file);
+         return nullptr;
+       },
+       EOutcome::AsItIs,
+       "",
+       {{"STAR", 5}}},
+      {"a link to a file that was removed with its folder",
+       [&] {
+         fs::create_symlink(folder / "elsewhere" / "removed.db", file);
+         return nullptr;
+       },
+       EOutcome::SetAside,
+       "The save is a link to " + (folder / "elsewhere" / "removed.db").string() +
+           ", which cannot be found; the link is kept as " + aside + " and a new game begins"},
+      {"a link to itself",
+       [&] {
+         fs::create_symlink(file, file);
+         return nullptr;
+       },
+       EOutcome::SetAside,
+       "The save is a link to " + file + ", which cannot be found; the link is kept as " + aside +
+           " and a new game begins"},
+      {"a file that another program holds",
+       [&] {
+         RunSql(file, sound);
+         return LockedByAnotherProgram(file);
+       },
+       EOutcome::Stops, "Cannot use the save " + file + ": database is locked"},
+      {"a disk that takes no more",
+       [&] {
+         LimitFileSize(1);
+         return std::make_shared<Undo>([] { LimitFileSize(RLIM_INFINITY); });
+       },
+       EOutcome::Stops, "Cannot use the save " + file + ": disk I/O error"},
+      {"a name longer than SQLite takes",
+       [] { return nullptr; },
+       EOutcome::Stops,
+       "Cannot use the save " + (folder / deep / "settings.db").string() + ": unable to open database file",
+       {},
+       deep},
+  };
+  for (const auto& [name, prepare, outcome, line, kept, within] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    log.clear();
+    std::optional<SqliteStore> store;
+    std::string stop;
+    {
+      const std::shared_ptr<void> held = prepare();
+      try {
+        store.emplace(within.empty() ? folder : folder / within);
+      } catch (const std::runtime_error& error) {
+        stop = error.what();
+      }
+    }
+    EXPECT_EQ(stop, outcome == EOutcome::Stops ? line : "");
+    EXPECT_EQ(log, outcome == EOutcome::SetAside ? std::vector{line} : std::vector<std::string>{});
+    EXPECT_EQ(fs::exists(fs::symlink_status(aside)), outcome == EOutcome::SetAside);
+    if (!store) continue;
+    EXPECT_EQ(store->All(), kept);
+    store->SetInt("RUBY", 1);
+    EXPECT_TRUE(store->Commit());
   }
 }
 
