@@ -88,9 +88,10 @@ bool JsonScanner::TakeOneOf(std::string_view characters) {
 
 std::string_view JsonScanner::TakeBareWord() {
   SkipBlanks();
-  const auto end = std::ranges::find_if(rest, EndsAWord, [](char character) { return character; });
-  const std::string_view word = rest.substr(0, end - rest.begin());
-  Advance(word.size());
+  size_t length = 0;
+  while (length < rest.size() && !EndsAWord(rest[length])) ++length;
+  const std::string_view word = rest.substr(0, length);
+  Advance(length);
   return word;
 }
 
