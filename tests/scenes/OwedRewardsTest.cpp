@@ -7,6 +7,7 @@
 #include "rewards/chests/GachaPageManager.h"
 #include "rewards/results/ClearPageManager.h"
 #include "support/RewardDrivers.h"
+#include "support/ShopRig.h"
 
 namespace glimmora {
 namespace {
@@ -134,6 +135,35 @@ TEST(OwedBuff, ABuffTakenAsTheRunEndsStrengthensTheNextRunsFirstBattleAlone) {
   game.Boot();
   StartBattle(game);
   EXPECT_EQ(BattleManager::Instance->OneTimeBuff, 1);
+}
+
+// The debug panel stays over the ad's card, so a battle can begin while the ad plays.
+TEST(OwedFreeChest, AnAdThatEndsInABattleKeepsItsChestForTheNextVisitToTheShop) {
+  const Store::Values saved = KilledRun([](GameRig& game) {
+    game.Boot({.PlaceholderAds = true, .DebugPanel = true});
+    EnterShop(game);
+    game.ScrollTo("FreeChest/Watch");
+    // The shop still slides away.
+    game.Tap("MainTab");
+    game.Tap("FreeChest/Watch");
+    game.TapWhenReady("FoldLobby");
+    game.TapWhenReady("IceBoss");
+    game.AwaitPage("BATTLE");
+    game.Wait(3);
+    game.Tap("PlaceholderAd/Close");
+    game.Wait(1);
+    Store::Get().SetString("page", game.Page());
+  });
+  EXPECT_EQ(std::get<std::string>(saved.at("page")), "BATTLE");
+
+  ShopRig game({.Saved = saved});
+  game.AwaitPage("GACHA");
+  EXPECT_EQ(BlackBoard::ChestToOpen, EChest::Normal);
+  OpenChest(game);
+  game.AwaitPage("SHOP");
+  game.Wait(3);
+  EXPECT_EQ(game.Page(), "SHOP");
+  EXPECT_TRUE(game.IsShown("FreeChest/Timer"));
 }
 
 // A save is outside input.

@@ -1,8 +1,8 @@
 #include "lobby/main/LobbyMainPageManager.h"
 
 #include "framework/audio/ZELKAudioManager.h"
+#include "framework/ui/SettledPage.h"
 #include "framework/ui/UIEvent.h"
-#include "framework/ui/ZELKPopupBase.h"
 #include "game/debug/TestManager.h"
 #include "game/flow/BridgePageManager.h"
 #include "game/progress/AlertManager.h"
@@ -14,10 +14,13 @@ namespace glimmora {
 namespace {
 
 constexpr float TutorialDelay = 0.3f;
-// Seconds for the page to come in before an owed chest covers it.
-constexpr float OwedChestDelay = 0.4f;
 
 bool IsOnMainPage() { return NaviManager::TabOfCurrentPage() == ENaviTab::Main; }
+
+void OpenOldestOwedBossChest() {
+  const std::vector<EChest> owed = OwedBossChests();
+  if (!owed.empty()) OpenOwedBossChest(owed.front(), [] { UIEvent::OpenPage("MAIN"); });
+}
 
 }  // namespace
 
@@ -31,7 +34,8 @@ void LobbyMainPageManager::Setup() {
   ZELKAudioManager::Instance->PlayBGM(LobbyBGMClip);
   if (!TutorialPopup::HasBeenSeen()) RestartRoutine(tutorialTimer, ReadyToTutorialPopup());
   AlertManager::Instance->CheckAndUpdate();
-  RestartRoutine(settlingDebt, OpenOwedBossChestSoon());
+  // The run before ended between the confirmation of a boss chest and its opening.
+  RestartRoutine(settlingDebt, WhenSettled(Object().Get<ZELKPageController>(), OpenOldestOwedBossChest));
 }
 
 void LobbyMainPageManager::OnBackButton() { UIEvent::OpenPopup("QUIT"); }
@@ -43,14 +47,6 @@ void LobbyMainPageManager::PlayGame() {
   ZELKAudioManager::Instance->StopBGM();
   BridgePageManager::OnPageSetup.Add([] { UIEvent::OpenPage("BATTLE"); });
   UIEvent::OpenPage("BRIDGE");
-}
-
-// The run before ended between the confirmation of a boss chest and its opening.
-Routine LobbyMainPageManager::OpenOwedBossChestSoon() {
-  co_await Seconds(OwedChestDelay);
-  co_await Until([] { return !ZELKPopupBase::CurrentPopup(); });
-  const std::vector<EChest> owed = OwedBossChests();
-  if (!owed.empty() && IsOnMainPage()) OpenOwedBossChest(owed.front(), [] { UIEvent::OpenPage("MAIN"); });
 }
 
 Routine LobbyMainPageManager::ReadyToTutorialPopup() {

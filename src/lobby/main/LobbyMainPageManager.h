@@ -23,7 +23,6 @@ class LobbyMainPageManager : public ZELKPageManager {
 
  private:
   Routine ReadyToTutorialPopup();
-  Routine OpenOwedBossChestSoon();
 
   RoutineHandle tutorialTimer, settlingDebt;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/ads/AdSystem.h"
 #include "framework/time/ZELKTimeManager.h"
+#include "framework/ui/ZELKPageController.h"
 #include "game/progress/PlayerManager.h"
 #include "rewards/shop/ShopChests.h"
 
@@ -10,6 +11,7 @@ namespace glimmora {
 void FreeChestButton::Wake() {
   Button->OnClick.Add(this, &FreeChestButton::GetFree);
   Sign().ShowWait();
+  ZELKPageController::OnStartOpenPage.Add(this, [this] { isPlayerStillThere = false; });
 }
 
 void FreeChestButton::OnEnable() { Setup(); }
@@ -47,14 +49,20 @@ void FreeChestButton::RecoverButton() {
 }
 
 void FreeChestButton::GetFree() {
-  if (!blocked) AdSystem::Instance->ShowRewardedAd([button = Ref(this)] { button->Reward(); });
+  if (blocked) return;
+  isPlayerStillThere = true;
+  AdSystem::Instance->ShowRewardedAd([button = Ref(this)] { button->Reward(); });
 }
 
+// An ad can end after the player has gone on, through the debug panel, even into a battle. The chest is then owed,
+// with its cool-down, until the shop is shown again.
 void FreeChestButton::Reward() {
   CoolDownUntil(ZELKTimeManager::Now + ShopCoolDown());
   PlayerManager::Shop.UpdateChestCoolTime(EndTime);
+  const bool opensNow = std::exchange(isPlayerStillThere, false);
+  if (!opensNow) OweFreeChest();
   PlayerManager::Save();
-  OpenShopChest(EChest::Normal);
+  if (opensNow) OpenShopChest(EChest::Normal);
 }
 
 }  // namespace glimmora

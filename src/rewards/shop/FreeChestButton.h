@@ -31,6 +31,8 @@ class FreeChestButton : public Component {
 
   RoutineHandle reading;
   bool blocked = true;
+  // From the tap to the ad's end, until another page opens.
+  bool isPlayerStillThere = false;
   DateTime EndTime;
 };
 

@@ -2,8 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/services/Log.h"
-#include "framework/ui/ZELKPageController.h"
-#include "framework/ui/ZELKPopupBase.h"
+#include "framework/ui/SettledPage.h"
 #include "game/data/DataManager.h"
 #include "game/progress/AlertManager.h"
 #include "game/progress/PlayerManager.h"
@@ -70,14 +69,9 @@ void LobbyShopPageManager::Setup() {
   PlayerManager::Save();
   AlertManager::Instance->CheckDailyShopIsOld();
   AlertManager::Instance->UpdateAlert();
-  RestartRoutine(settlingDebt, OpenOwedChestsSoon());
-}
-
-// The game was quit in the middle of a package. The rest of it waits until the page has slid in.
-Routine LobbyShopPageManager::OpenOwedChestsSoon() {
-  co_await Seconds(0.4f);
-  co_await Until([] { return !ZELKPopupBase::CurrentPopup(); });
-  if (OwedChests() > 0 && Object().Get<ZELKPageController>()->IsCurrentPage()) OpenOwedChest();
+  // The game was quit in the middle of a package, or a free chest's ad ended elsewhere. What is owed waits until the
+  // page has slid in.
+  RestartRoutine(settlingDebt, WhenSettled(Object().Get<ZELKPageController>(), [] { OpenOwedChest(); }));
 }
 
 void LobbyShopPageManager::OnBackButton() { UIEvent::OpenPopup("QUIT"); }

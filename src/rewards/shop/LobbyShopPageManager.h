@@ -33,7 +33,6 @@ class LobbyShopPageManager : public ZELKPageManager {
   void OnBackButton() override;
 
   Routine ScrollToBottomSoon();
-  Routine OpenOwedChestsSoon();
 
   RoutineHandle settlingDebt;
 };

@@ -10,22 +10,39 @@
 namespace glimmora {
 namespace {
 
-constexpr const char* OwedKey = "OWEDCHESTS";
+// Each is stored as a count under its key.
+struct Debt {
+  const char* Key;
+  EChest Chest;
+};
+
+// In the order in which they are opened.
+constexpr Debt PackageChests{"OWEDCHESTS", EChest::Legend}, FreeChests{"OWEDFREECHESTS", EChest::Normal};
+constexpr Debt Debts[] = {PackageChests, FreeChests};
+
+// Play never leaves a debt below none.
+int CountOf(const Debt& debt) { return std::max(Store::Get().GetInt(debt.Key), 0); }
+
+void Add(const Debt& debt, int count) {
+  if (count != 0) Store::Get().SetInt(debt.Key, CountOf(debt) + count);
+}
+
+const Debt* NextDebt() {
+  const auto* debt = std::ranges::find_if(Debts, [](const Debt& debt) { return CountOf(debt) > 0; });
+  return debt == std::end(Debts) ? nullptr : debt;
+}
 
 }  // namespace
 
-// Play never leaves a debt below none.
-int OwedChests() { return std::max(Store::Get().GetInt(OwedKey), 0); }
-
-void AddOwedChests(int count) {
-  if (count != 0) Store::Get().SetInt(OwedKey, OwedChests() + count);
-}
+int OwedChests() { return CountOf(PackageChests); }
+void AddOwedChests(int count) { Add(PackageChests, count); }
+void OweFreeChest() { Add(FreeChests, 1); }
 
 void OpenShopChest(EChest chest, std::function<void()> onReturn) {
   BlackBoard::ChestToOpen = chest;
   GachaPageManager::OnGachaResultConfirmed.Clear();
   GachaPageManager::OnGachaResultConfirmed.Add([onReturn] {
-    if (OwedChests() > 0) return OpenOwedChest(onReturn);
+    if (NextDebt()) return OpenOwedChest(onReturn);
     UIEvent::OpenPage("SHOP");
     onReturn();
   });
@@ -34,8 +51,10 @@ void OpenShopChest(EChest chest, std::function<void()> onReturn) {
 
 // The debt goes in the frame in which the gifts come, so the store holds either the one or the other.
 void OpenOwedChest(std::function<void()> onReturn) {
-  AddOwedChests(-1);
-  OpenShopChest(EChest::Legend, std::move(onReturn));
+  const Debt* debt = NextDebt();
+  if (!debt) return;
+  Add(*debt, -1);
+  OpenShopChest(debt->Chest, std::move(onReturn));
 }
 
 }  // namespace glimmora
