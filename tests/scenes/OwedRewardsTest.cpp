@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
 
 #include "battle/BattleManager.h"
 #include "game/common/BlackBoard.h"
@@ -12,10 +14,11 @@
 namespace glimmora {
 namespace {
 
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
 // Each earlier run takes a reward that is paid some frames later, and ends at once, as a phone ends an app that is in
 // the background.
-
-int KeysNeeded() { return DataManager::Balance().GetKeyNeedsToOpenRoyalChest(PlayerManager::RoyalOpenCount); }
 
 std::string NameOf(const RewardItem& item) {
   if (const auto* cat = std::get_if<ECat>(&item)) return DataManager::Cat().Get(*cat).NameTextKey;
@@ -41,43 +44,98 @@ void StartBattle(GameRig& game) {
   game.StepUntil(BlackBoard::AllowPuzzleLinkInput, "the player's turn");
 }
 
-// Whether the confirmation also fills the royal keys.
-class OwedBossChest : public testing::TestWithParam<bool> {};
+std::string PictureOf(EChest chest) { return DataManager::Chest().Get(chest).Sprite.Name(); }
 
-TEST_P(OwedBossChest, OpensOnceInTheNextRunAndLeadsBackToTheLobby) {
-  const bool fillsTheKeys = GetParam();
+// Opens the chests that come, and checks that each gives its gifts once; ends when the main page stays. Returns the
+// chests' pictures.
+std::vector<std::string> TakeChestsUntilTheLobbyStays(GameRig& game) {
+  std::vector<std::string> chests;
+  std::map<std::string, int> owned = OwnedByName();
+  for (game.Wait(1.5); game.Page() == "GACHA"; game.Wait(1.5)) {
+    const auto& page = game.The<GachaPageManager>();
+    chests.push_back(page.Chest->Sprite.Name());
+    for (const GiftData& gift : page.Gifts()) owned[NameOf(gift.Reward)] += gift.Count;
+    EXPECT_EQ(OwnedByName(), owned) << chests.back();
+    OpenChest(game);
+  }
+  EXPECT_EQ(game.Page(), "MAIN");
+  EXPECT_EQ(OwnedByName(), owned);
+  return chests;
+}
+
+// A boss clear whose confirmation fills the royal keys, or not, and the last page that the earlier run reaches.
+struct BossClearKill {
+  bool FillsTheKeys;
+  int ChestsPaidBefore;
+};
+
+class OwedBossChest : public testing::TestWithParam<BossClearKill> {};
+
+TEST_P(OwedBossChest, AndTheRoyalChestOfItsKeysOpenOnceAcrossTheKillAndLeadBackToTheLobby) {
+  const auto [fillsTheKeys, paidBefore] = GetParam();
   const Store::Values saved = EarlierRun([&](GameRig& game) {
     game.Boot();
     // The first royal chest needs the three keys of a boss, the second more.
     if (!fillsTheKeys) PlayerManager::AddRoyalOpen();
     ConfirmBossChest(game);
-    Store::Get().SetString("chest", game.The<ClearPageManager>().ChestPicture->Sprite.Name());
+    std::string chests = game.The<ClearPageManager>().ChestPicture->Sprite.Name();
+    if (fillsTheKeys) chests += ' ' + PictureOf(EChest::Royal);
+    Store::Get().SetString("chests", chests);
+    for (int paid = 0; paid < paidBefore; ++paid) {
+      if (paid > 0) OpenChest(game);
+      game.AwaitPage("GACHA");
+    }
   });
+  std::istringstream names(std::get<std::string>(saved.at("chests")));
+  const std::vector<std::string> chests{std::istream_iterator<std::string>(names), {}};
 
   GameRig game({.Saved = saved});
   game.Boot();
-  std::map<std::string, int> owned = OwnedByName();
-  game.AwaitPage("GACHA");
-  EXPECT_EQ(game.The<GachaPageManager>().Chest->Sprite.Name(), std::get<std::string>(saved.at("chest")));
-  for (const GiftData& gift : game.The<GachaPageManager>().Gifts()) owned[NameOf(gift.Reward)] += gift.Count;
-  EXPECT_EQ(OwnedByName(), owned);
+  EXPECT_THAT(TakeChestsUntilTheLobbyStays(game), ElementsAreArray(chests.begin() + paidBefore, chests.end()));
+  const int keys = fillsTheKeys ? 0 : 3;
+  EXPECT_EQ(PlayerManager::RoyalKey, keys);
+  EXPECT_EQ(PlayerManager::RoyalOpenCount, 1);
 
-  OpenChest(game);
-  game.AwaitPage("MAIN");
-  game.Wait(3);
-  EXPECT_EQ(game.Page(), "MAIN");
-  EXPECT_EQ(OwnedByName(), owned);
-
-  // The royal chest that the keys owe waits for the next clear, as it would have in the earlier run.
-  ASSERT_EQ(PlayerManager::RoyalKey >= KeysNeeded(), fillsTheKeys);
-  if (!fillsTheKeys) return;
+  // No key is lost: the next stage's card adds one, and opens no chest.
   ShowResult(game, "CLEAR", 6);
   game.TapWhenReady("ClearPage/Card0/Faces");
-  game.AwaitPage("GACHA");
-  EXPECT_EQ(BlackBoard::ChestToOpen, EChest::Royal);
+  game.TapWhenReady("ClearPage/Home");
+  EXPECT_EQ(PlayerManager::RoyalKey, keys + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OwedBossChest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Keys, OwedBossChest,
+                         testing::Values(BossClearKill{false, 0}, BossClearKill{true, 0}, BossClearKill{true, 1},
+                                         BossClearKill{true, 2}));
+
+// The next run comes to a clear, normal or boss, before the main page has opened what the kill left owed.
+class OwedRoyalChest : public testing::TestWithParam<int> {};
+
+TEST_P(OwedRoyalChest, OpensOnceAndTakesTheKeysOnceWhenAClearComesFirst) {
+  GameRig game({.Saved = {{"OWEDBOSSCHESTS", "Gold Royal"}, {"RKEY", int64_t{3}}}});
+  game.Boot();
+  ShowResult(game, "CLEAR", GetParam());
+  game.TapWhenReady(game.IsShown("ClearPage/OpenChest") ? "ClearPage/OpenChest" : "ClearPage/Card0/Faces");
+  std::vector<EChest> opened;
+  game.StepUntil(
+      [&] {
+        if (game.Page() == "GACHA") {
+          opened.push_back(BlackBoard::ChestToOpen);
+          OpenChest(game);
+        }
+        return game.Page() == "MAIN" || game.CanTap(game.TryFind("ClearPage/Home"));
+      },
+      "the end of the clear page", 60);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), EChest::Royal);
+  EXPECT_EQ(std::ranges::count(opened, EChest::Royal), 1);
+  if (game.Page() == "CLEAR") game.Tap("ClearPage/Home");
+
+  EXPECT_THAT(TakeChestsUntilTheLobbyStays(game), ElementsAre(PictureOf(EChest::Gold)));
+  EXPECT_EQ(PlayerManager::RoyalKey, 0);
+  EXPECT_EQ(PlayerManager::RoyalOpenCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, OwedRoyalChest, testing::Values(6, 5));
 
 // Whether the chest page that the earlier run ends on opens an owed chest, or one straight from the clear page.
 class EndOnTheChestPage : public testing::TestWithParam<bool> {};
@@ -90,6 +148,8 @@ TEST_P(EndOnTheChestPage, AfterItsSetUpNothingIsPaidAgain) {
   const bool isOwed = GetParam();
   Store::Values saved = EarlierRun([&](GameRig& game) {
     game.Boot();
+    // The keys fill no royal chest.
+    PlayerManager::AddRoyalOpen();
     ConfirmBossChest(game);
     if (!isOwed) endOnTheChestPage(game);
   });

@@ -34,7 +34,8 @@ void LobbyMainPageManager::Setup() {
   ZELKAudioManager::Instance->PlayBGM(LobbyBGMClip);
   if (!TutorialPopup::HasBeenSeen()) RestartRoutine(tutorialTimer, ReadyToTutorialPopup());
   AlertManager::Instance->CheckAndUpdate();
-  // The run before ended between the confirmation of a boss chest and its opening.
+  // The run before ended between the confirmation of a boss chest and its opening, or that of the royal chest that its
+  // keys filled.
   RestartRoutine(settlingDebt, WhenSettled(Object().Get<ZELKPageController>(), OpenOldestOwedBossChest));
 }
 

@@ -4,7 +4,6 @@
 #include "framework/ads/RewardedAdModule.h"
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/ui/UIEvent.h"
-#include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/AlertManager.h"
 #include "game/progress/PlayerManager.h"
@@ -30,12 +29,6 @@ ClearPageManager::EClearPageState KindOf(const StagePlayData& stage) {
 
 int KeysNeeded() { return DataManager::Balance().GetKeyNeedsToOpenRoyalChest(PlayerManager::RoyalOpenCount); }
 bool IsRoyalChestOwed() { return PlayerManager::RoyalKey >= KeysNeeded(); }
-
-void OpenChest(EChest chest, std::function<void()> then) {
-  BlackBoard::ChestToOpen = chest;
-  GachaPageManager::OnGachaResultConfirmed.Add(std::move(then));
-  UIEvent::OpenPage("GACHA");
-}
 
 void OpenLobby() { UIEvent::OpenPage("MAIN"); }
 
@@ -201,6 +194,7 @@ void ClearPageManager::OnClickOpenRewardChest() {
   StartRoutine(FlyChestCard());
   PlayerManager::UpdateRoyalKey(KeysPerBoss);
   OweBossChest(BossClearChest);
+  if (IsRoyalChestOwed()) OweBossChest(EChest::Royal);
   PlayerManager::Save();
   TripleKeyHolder->Snap();
 }
@@ -240,25 +234,17 @@ void ClearPageManager::CheckLast() {
 }
 
 void ClearPageManager::RewardBossChestAndRoyalChest() {
-  OpenOwedBossChest(BossClearChest, [] {
-    ResetRoyalKeyAndAddOpenCount();
-    OpenChest(EChest::Royal, OpenLobby);
-  });
+  OpenOwedBossChest(BossClearChest, [] { OpenOwedBossChest(EChest::Royal, OpenLobby); });
 }
 
 void ClearPageManager::RewardBossChestOnly() { OpenOwedBossChest(BossClearChest, OpenLobby); }
 
 void ClearPageManager::RewardRoyalChestOnly() {
-  ResetRoyalKeyAndAddOpenCount();
-  OpenChest(EChest::Royal, [page = Ref(this)] {
+  OpenOwedBossChest(EChest::Royal, [page = Ref(this)] {
     page->flagBackFromGachaPage = true;
     UIEvent::OpenPage("CLEAR");
   });
 }
-
-// Just before the royal chest opens: the keys go in the frame in which the gifts come, so the store holds either the
-// one or the other.
-void ClearPageManager::ResetRoyalKeyAndAddOpenCount() { PlayerManager::AddRoyalOpen(); }
 
 void ClearPageManager::ShowActionButtons() {
   ButtonTweener->TweenForward();

@@ -71,7 +71,6 @@ class ClearPageManager : public ResultPage {
   void RewardBossChestAndRoyalChest();
   void RewardBossChestOnly();
   void RewardRoyalChestOnly();
-  static void ResetRoyalKeyAndAddOpenCount();
   void ShowActionButtons();
 
   bool TryLeave() override;

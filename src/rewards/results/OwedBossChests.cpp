@@ -1,10 +1,12 @@
 #include "rewards/results/OwedBossChests.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/services/Store.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
+#include "game/progress/PlayerManager.h"
 #include "rewards/chests/GachaPageManager.h"
 
 namespace glimmora {
@@ -33,15 +35,18 @@ std::vector<EChest> OwedBossChests() {
 
 void OweBossChest(EChest chest) {
   std::vector<EChest> owed = OwedBossChests();
+  if (chest == EChest::Royal && std::ranges::find(owed, chest) != owed.end()) return;
   owed.push_back(chest);
   StoreOwed(owed);
 }
 
-// The debt goes in the frame in which the chest page gives the gifts, so the store holds either the one or the other.
+// The debt, and a royal chest's keys, go in the frame in which the chest page gives the gifts, so the store holds
+// either the one or the other.
 void OpenOwedBossChest(EChest chest, std::function<void()> then) {
   std::vector<EChest> owed = OwedBossChests();
   if (const auto paid = std::ranges::find(owed, chest); paid != owed.end()) owed.erase(paid);
   StoreOwed(owed);
+  if (chest == EChest::Royal) PlayerManager::AddRoyalOpen();
   BlackBoard::ChestToOpen = chest;
   GachaPageManager::OnGachaResultConfirmed.Add(std::move(then));
   UIEvent::OpenPage("GACHA");
