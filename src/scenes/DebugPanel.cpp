@@ -1,6 +1,7 @@
 #include "scenes/DebugPanel.h"
 
 #include "battle/BattleManager.h"
+#include "battle/NextBattleBuff.h"
 #include "engine/ui/InputField.h"
 #include "framework/ads/AlderAdsRewardedAdModule.h"
 #include "framework/ads/BirchAdsRewardedAdModule.h"
@@ -9,7 +10,9 @@
 #include "game/debug/TestManager.h"
 #include "lobby/navigation/NaviManager.h"
 #include "rewards/chests/GachaPageManager.h"
+#include "rewards/results/OwedBossChests.h"
 #include "rewards/results/RoyalChestKeyProgressDisplay.h"
+#include "rewards/shop/ShopChests.h"
 #include "scenes/MainScene.h"
 #include "scenes/widgets/ArtNames.h"
 #include "scenes/widgets/Widgets.h"
@@ -127,6 +130,12 @@ void Connect(TestManager& panel, const MainScene& scene) {
     // The way back from a chest that is left now would be taken after the next one.
     GachaPageManager::OnGachaResultConfirmed.Clear();
     NaviManager::Instance->OnClickNaviButton(ENaviTab::Main);
+  };
+  panel.ForgetOwedRewards = [] {
+    ForgetOwedBossChests();
+    ForgetOwedShopChests();
+    // Used up, and given to no battle.
+    TakeNextBattleBuff();
   };
   panel.AddSkillPoint = [](int index, float share) { BattleManager::Instance->AddSkillPoint(index, share); };
   panel.RoyalKeyDisplay = [bar = Only<RoyalChestKeyProgressDisplay>(scene)](int count) {

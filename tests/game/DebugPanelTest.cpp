@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/BattleManager.h"
 #include "effects/skills/SkillButton.h"
 #include "engine/services/Input.h"
 #include "engine/ui/InputField.h"
 #include "framework/core/Format.h"
 #include "framework/ui/UIEvent.h"
+#include "framework/ui/ZELKPageController.h"
 #include "game/common/BlackBoard.h"
 #include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
@@ -201,6 +203,32 @@ TEST(DebugPanel, AResetOffersTheFreeChestAgain) {
   game.AwaitPage("MAIN");
   EnterShop(game);
   EXPECT_FALSE(game.IsShown("FreeChest/Timer"));
+}
+
+TEST(DebugPanel, AResetLeavesTheNewPlayerNothingThatWasOwed) {
+  GameRig game({.Saved = {{"OWEDBOSSCHESTS", "Gold"}, {"OWEDCHESTS", int64_t{2}}, {"OWEDFREECHESTS", int64_t{1}}}});
+  int chests = 0;
+  ZELKPageController::OnStartOpenPage.Add([&](const std::string& page) { chests += page == "GACHA"; });
+  game.Boot({.DebugPanel = true});
+  // The main page is left before it opens its chest, and the failed page stores its buff.
+  ShowResult(game, "FAILED", 7);
+  game.Wait(1);
+  game.Tap("BuffCard/Ad");
+  game.StepUntil([] { return BlackBoard::IsBuffed; }, "the buff");
+
+  game.TapWhenReady("FoldLobby");
+  game.TapWhenReady("Reset progress");
+  game.StepUntil([&] { return game.Page() == "BRIDGE"; });
+  game.AwaitPage("MAIN");
+  game.Wait(2);
+  ASSERT_EQ(game.Page(), "MAIN");
+  EnterShop(game);
+  game.Wait(2);
+  ASSERT_EQ(game.Page(), "SHOP");
+  game.Tap("MainTab");
+  StartBattle(game);
+  EXPECT_EQ(BattleManager::Instance->OneTimeBuff, 1);
+  EXPECT_EQ(chests, 0);
 }
 
 TEST(DebugPanel, AResetEndsARunningBattleAndLetsNoOtherBegin) {

@@ -151,6 +151,7 @@ void TestManager::ResetData() {
   // An open popup would go on offering what the player no longer has.
   UIEvent::CloseAllPopups();
   PlayerManager::ResetAll();
+  ForgetOwedRewards();
   // Stored at once: a way out before the lobby is back would otherwise keep the old progress, or a part of it.
   PlayerManager::ForceSave();
   OnAddCat();

@@ -37,6 +37,8 @@ class TestManager : public Component {
   std::function<void(int count)> RoyalKeyDisplay;
   // It also ends a battle, which would otherwise go on behind the lobby.
   std::function<void()> GoToMainTab;
+  // The chests and the buff that are owed to the player, which a reset takes away with the rest.
+  std::function<void()> ForgetOwedRewards;
 
   void FoldLobbyButtons() { Fold(LobbyWindow); }
   void FoldBattleButtons() { Fold(BattleWindow); }

@@ -40,6 +40,8 @@ void OweBossChest(EChest chest) {
   StoreOwed(owed);
 }
 
+void ForgetOwedBossChests() { StoreOwed({}); }
+
 // The debt, and a royal chest's keys, go in the frame in which the chest page gives the gifts, so the store holds
 // either the one or the other.
 void OpenOwedBossChest(EChest chest, std::function<void()> then) {

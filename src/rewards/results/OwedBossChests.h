@@ -13,6 +13,8 @@ namespace glimmora {
 std::vector<EChest> OwedBossChests();
 // A royal chest is owed once at most: the keys open one at a time.
 void OweBossChest(EChest chest);
+// For a new player.
+void ForgetOwedBossChests();
 
 // Opens one of them on the chest page; `then` follows its confirmation. A royal chest also takes the keys that filled
 // it, and the clear page opens one this way also when none is owed.

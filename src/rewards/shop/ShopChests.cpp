@@ -38,6 +38,10 @@ int OwedChests() { return CountOf(PackageChests); }
 void AddOwedChests(int count) { Add(PackageChests, count); }
 void OweFreeChest() { Add(FreeChests, 1); }
 
+void ForgetOwedShopChests() {
+  for (const Debt& debt : Debts) Store::Get().SetInt(debt.Key, 0);
+}
+
 void OpenShopChest(EChest chest, std::function<void()> onReturn) {
   BlackBoard::ChestToOpen = chest;
   GachaPageManager::OnGachaResultConfirmed.Clear();

@@ -11,6 +11,8 @@ namespace glimmora {
 int OwedChests();
 void AddOwedChests(int count);
 void OweFreeChest();
+// For a new player.
+void ForgetOwedShopChests();
 
 // Opens the chest on the chest page, then those that are still owed, and returns to the shop.
 void OpenShopChest(
