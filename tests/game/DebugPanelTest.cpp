@@ -88,6 +88,25 @@ TEST(DebugPanel, LevelsStopAtTheTestMaximumAndAreSaved) {
   }
 }
 
+TEST(DebugPanel, LevelsShowAtOnceInThePickers) {
+  GameRig game;
+  BootWithWindow(game, "FoldLobby");
+  for (const char* button : {"Cats +100", "Items +100", "FoldLobby"}) game.TapWhenReady(button);
+  for (const char* item : {"Dice", "Gun"}) ChooseInDeck(game, "EquipmentTab", item, "Use");
+  ASSERT_FALSE(PlayerManager::Deck.HasAvailableSlot());
+  const std::tuple<const char*, const char*, const char*> pickers[] = {
+      {"CatsTab", "DarkNormalCat", "CATCHANGE/Place0"}, {"EquipmentTab", "Battery", "EQUIPCHANGE/Place0/Level"}};
+  int level = 1;
+  for (const auto& [tab, incoming, shownLevel] : pickers) {
+    ChooseInDeck(game, tab, incoming, "Use");
+    EXPECT_EQ(game.TextOf(shownLevel), Format("Lv.{0}", level)) << incoming;
+    for (const char* button : {"FoldLobby", "Levels +1", "FoldLobby"}) game.TapWhenReady(button);
+    EXPECT_EQ(game.TextOf(shownLevel), Format("Lv.{0}", ++level)) << incoming;
+    game.PressBack();
+    game.AwaitPopup("");
+  }
+}
+
 TEST(DebugPanel, AllMaxShowsAtOnceOnTheEquipmentTab) {
   GameRig game;
   game.Boot({.DebugPanel = true});

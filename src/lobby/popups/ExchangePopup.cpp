@@ -5,6 +5,7 @@
 #include "game/progress/PlayerManager.h"
 #include "lobby/deck/Collectible.h"
 #include "lobby/deck/DeckCurrentSelectedCatsDisplay.h"
+#include "lobby/deck/LobbyDeckPageManager.h"
 #include "rewards/shop/BuyEquipmentSlotPopup.h"
 
 namespace glimmora {
@@ -33,8 +34,10 @@ void CatExchangePopup::Setup() {
   UpdateCats();
 }
 
+// Its levels are drawn again with the deck's slots, as those of the info popups are.
 void CatExchangePopup::OnPopupInEnd() {
   BindButtons([this](int index) { OnClickCat(index); });
+  WhileShown(LobbyDeckPageManager::UpdateCatSlots, &CatExchangePopup::UpdateCats);
 }
 
 void CatExchangePopup::UpdateCats() {
@@ -53,7 +56,9 @@ void EquipmentExchangePopup::Setup() {
 
 void EquipmentExchangePopup::OnPopupInEnd() {
   BindButtons([this](int index) { OnClickSlot(index); });
-  WhileShown(BuyEquipmentSlotPopup::OnSpendRuby, &EquipmentExchangePopup::UpdateEquipment);
+  for (Event<>* redraw : {&LobbyDeckPageManager::UpdateEquipmentSlots, &BuyEquipmentSlotPopup::OnSpendRuby}) {
+    WhileShown(*redraw, &EquipmentExchangePopup::UpdateEquipment);
+  }
   WhileShown(BuyEquipmentSlotPopup::OnFinishClosePopup, &EquipmentExchangePopup::CheckNewEquipmentSlot);
 }
 
