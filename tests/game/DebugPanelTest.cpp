@@ -4,6 +4,7 @@
 #include "effects/skills/SkillButton.h"
 #include "engine/services/Input.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/core/Format.h"
 #include "framework/ui/UIEvent.h"
 #include "framework/ui/ZELKPageController.h"
@@ -164,6 +165,23 @@ TEST(DebugPanel, AJumpShowsAtOnceOnTheDeckAndTheStagePath) {
   game.AwaitPage("MAIN");
   Enter(game, "StageField", "37", "Jump to stage");
   EXPECT_EQ(MarkedStage(game), "37");
+}
+
+TEST(DebugPanel, AJumpShowsAtOnceInTheOpenChestInformation) {
+  ShopRig game({}, {.DebugPanel = true});
+  game.Choose("ChestInfo", "CHESTINFO");
+  game.Drag("CHESTINFO/List", {0, 900});
+  game.Wait(2);
+  const float scrolled = game.Find("CHESTINFO/List")->Get<ui::ScrollView>()->VerticalPosition();
+  game.TapWhenReady("FoldLobby");
+  Enter(game, "StageField", "30", "Jump to stage");
+  game.Step();
+  const std::string shown = game.TextOf("CHESTINFO/Gold/Star/Drawn");
+  EXPECT_FLOAT_EQ(game.Find("CHESTINFO/List")->Get<ui::ScrollView>()->VerticalPosition(), scrolled);
+
+  game.Answer("Close");
+  game.Choose("ChestInfo", "CHESTINFO");
+  EXPECT_EQ(shown, game.TextOf("CHESTINFO/Gold/Star/Drawn"));
 }
 
 TEST(DebugPanel, JumpsOnlyToAStageThatCanBePlayed) {

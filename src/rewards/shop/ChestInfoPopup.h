@@ -18,6 +18,7 @@ class ChestInfoPopup : public ZELKPopupBase {
   void Update() override;
   void OnPopupInStart() override { hold = true; }
   void OnPopupInEnd() override;
+  void ShowContents();
 
   Node shownContents;
   // Keeps the list at its top while the popup opens.
