@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 // Each earlier run takes a reward that is paid some frames later, and ends at once, as a phone ends an app that is in
 // the background.
@@ -46,19 +47,19 @@ void StartBattle(GameRig& game) {
 
 std::string PictureOf(EChest chest) { return DataManager::Chest().Get(chest).Sprite.Name(); }
 
-// Opens the chests that come, and checks that each gives its gifts once; ends when the main page stays. Returns the
-// chests' pictures.
-std::vector<std::string> TakeChestsUntilTheLobbyStays(GameRig& game) {
+// Opens the chests that come, and checks that each gives its gifts once; ends when the page stays, or after more chests
+// than any test owes. Returns the chests' pictures.
+std::vector<std::string> TakeChestsUntilThePageStays(GameRig& game, const std::string& page = "MAIN") {
   std::vector<std::string> chests;
   std::map<std::string, int> owned = OwnedByName();
-  for (game.Wait(1.5); game.Page() == "GACHA"; game.Wait(1.5)) {
-    const auto& page = game.The<GachaPageManager>();
-    chests.push_back(page.Chest->Sprite.Name());
-    for (const GiftData& gift : page.Gifts()) owned[NameOf(gift.Reward)] += gift.Count;
+  for (game.Wait(1.5); game.Page() == "GACHA" && chests.size() < 8; game.Wait(1.5)) {
+    const auto& chestPage = game.The<GachaPageManager>();
+    chests.push_back(chestPage.Chest->Sprite.Name());
+    for (const GiftData& gift : chestPage.Gifts()) owned[NameOf(gift.Reward)] += gift.Count;
     EXPECT_EQ(OwnedByName(), owned) << chests.back();
     OpenChest(game);
   }
-  EXPECT_EQ(game.Page(), "MAIN");
+  EXPECT_EQ(game.Page(), page);
   EXPECT_EQ(OwnedByName(), owned);
   return chests;
 }
@@ -91,7 +92,7 @@ TEST_P(OwedBossChest, AndTheRoyalChestOfItsKeysOpenOnceAcrossTheKillAndLeadBackT
 
   GameRig game({.Saved = saved});
   game.Boot();
-  EXPECT_THAT(TakeChestsUntilTheLobbyStays(game), ElementsAreArray(chests.begin() + paidBefore, chests.end()));
+  EXPECT_THAT(TakeChestsUntilThePageStays(game), ElementsAreArray(chests.begin() + paidBefore, chests.end()));
   const int keys = fillsTheKeys ? 0 : 3;
   EXPECT_EQ(PlayerManager::RoyalKey, keys);
   EXPECT_EQ(PlayerManager::RoyalOpenCount, 1);
@@ -130,7 +131,7 @@ TEST_P(OwedRoyalChest, OpensOnceAndTakesTheKeysOnceWhenAClearComesFirst) {
   EXPECT_EQ(std::ranges::count(opened, EChest::Royal), 1);
   if (game.Page() == "CLEAR") game.Tap("ClearPage/Home");
 
-  EXPECT_THAT(TakeChestsUntilTheLobbyStays(game), ElementsAre(PictureOf(EChest::Gold)));
+  EXPECT_THAT(TakeChestsUntilThePageStays(game), ElementsAre(PictureOf(EChest::Gold)));
   EXPECT_EQ(PlayerManager::RoyalKey, 0);
   EXPECT_EQ(PlayerManager::RoyalOpenCount, 1);
 }
@@ -224,6 +225,28 @@ TEST(OwedFreeChest, AnAdThatEndsInABattleKeepsItsChestForTheNextVisitToTheShop) 
   game.Wait(3);
   EXPECT_EQ(game.Page(), "SHOP");
   EXPECT_TRUE(game.IsShown("FreeChest/Timer"));
+}
+
+// As runs that ended at the wrong moments would leave them.
+TEST(OwedRewards, OfEveryKindAtOnceEachIsPaidOnceInOrderOnItsOwnPage) {
+  GameRig game({.Saved = {{"OWEDBOSSCHESTS", "Gold Royal"},
+                          {"RKEY", int64_t{3}},
+                          {"OWEDCHESTS", int64_t{1}},
+                          {"OWEDFREECHESTS", int64_t{1}},
+                          {"OWEDBUFF", int64_t{20}}}});
+  game.Boot();
+  // Before the main page has opened its chests.
+  game.Tap("ShopTab");
+  EXPECT_THAT(TakeChestsUntilThePageStays(game, "SHOP"),
+              ElementsAre(PictureOf(EChest::Legend), PictureOf(EChest::Normal)));
+  game.Tap("MainTab");
+  EXPECT_THAT(TakeChestsUntilThePageStays(game), ElementsAre(PictureOf(EChest::Gold), PictureOf(EChest::Royal)));
+  game.Tap("ShopTab");
+  EXPECT_THAT(TakeChestsUntilThePageStays(game, "SHOP"), IsEmpty());
+
+  game.Tap("MainTab");
+  StartBattle(game);
+  EXPECT_FLOAT_EQ(BattleManager::Instance->OneTimeBuff, 1.2f);
 }
 
 // A save is outside input.
