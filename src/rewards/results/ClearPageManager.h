@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tween/ZELKTweener.h"
+#include "game/progress/PlayerManager.h"
 #include "rewards/results/ClearDraw.h"
 #include "rewards/results/ResultPage.h"
 #include "rewards/results/RewardCardViewer.h"
@@ -32,6 +33,9 @@ class ClearPageManager : public ResultPage {
 
   // For an elite stage's card, among the cats that the player's highest stage has unlocked.
   static ECat RandomCat(EShopItem item);
+  // Just before a royal chest opens: the keys go in the frame in which the gifts come, so the store holds either the
+  // one or the other.
+  static void ResetRoyalKeyAndAddOpenCount() { PlayerManager::AddRoyalOpen(); }
 
   void Initialize() override;
   void Setup() override;

@@ -6,8 +6,8 @@
 #include "engine/services/Store.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
-#include "game/progress/PlayerManager.h"
 #include "rewards/chests/GachaPageManager.h"
+#include "rewards/results/ClearPageManager.h"
 
 namespace glimmora {
 namespace {
@@ -48,7 +48,7 @@ void OpenOwedBossChest(EChest chest, std::function<void()> then) {
   std::vector<EChest> owed = OwedBossChests();
   if (const auto paid = std::ranges::find(owed, chest); paid != owed.end()) owed.erase(paid);
   StoreOwed(owed);
-  if (chest == EChest::Royal) PlayerManager::AddRoyalOpen();
+  if (chest == EChest::Royal) ClearPageManager::ResetRoyalKeyAndAddOpenCount();
   BlackBoard::ChestToOpen = chest;
   GachaPageManager::OnGachaResultConfirmed.Add(std::move(then));
   UIEvent::OpenPage("GACHA");
