@@ -265,6 +265,8 @@ TEST_F(Field, ABossCallsGuardsOfItsElementIntoTheCellsThatAreFree) {
       {6, 12, 9, 7},
       // Those are enough for as many.
       {3, 9, 9, 4},
+      // The boss's row alone has room for four, yet the pick is made among the cells of both.
+      {3, 4, 4, 4},
       // Rows above them are taken one by one, as far as needed, though no further.
       {3, 17, 17, 6},
   };
@@ -278,15 +280,18 @@ TEST_F(Field, ABossCallsGuardsOfItsElementIntoTheCellsThatAreFree) {
     PassTurn();
 
     std::set<std::pair<int, int>> cells;
-    int called = 0;
+    int called = 0, highestGuard = -1;
     for (Ref<EnemyBase> enemy : EnemyBase::ListEnemiesOnField) {
       for (GridPoint cell : enemy->Points()) cells.emplace(cell.y, cell.x);
-      if (enemy->EnemyRank == EEnemy::Soldier && enemy->EnemyType == EType::Ice) ++called;
+      if (enemy->EnemyRank == EEnemy::Soldier && enemy->EnemyType == EType::Ice) {
+        ++called;
+        highestGuard = std::max(highestGuard, enemy->Point().y);
+      }
     }
     EXPECT_EQ(called, guards);
     EXPECT_EQ(cells.size(), 5u + guards);
     EXPECT_EQ(cells.begin()->first, bossRow);
-    EXPECT_EQ(cells.rbegin()->first, highestRow);
+    EXPECT_EQ(highestGuard, highestRow);
     EXPECT_EQ(game.TextOf("EnemyCounter"), std::to_string(count + guards));
   }
 }
