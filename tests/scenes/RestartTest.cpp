@@ -94,6 +94,8 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
     int Plays, Keys;
     // What the next stage's clear page deals: cards that bring a key, cards that bring none, or the boss chest.
     std::string Offers;
+    // The stage and the one before it have been played, so that the counts of both are stored.
+    bool Replayed = false;
   };
   std::vector<Way> cases = {
       {"CLEAR", 4, 4, {"Card0/Faces", "ClearPage/Next"}, "BATTLE", 5, 1, "chest"},
@@ -112,6 +114,7 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
       {"FAILED", 5, 5, {"FailedPage/Home"}, "MAIN", 5, 0, "chest"},
       {"FAILED", 5, 5, {"FailedPage/Retry"}, "BATTLE", 5, 0, "chest"},
       {"FAILED", 5, 5, {"FailedPage/Previous"}, "BATTLE", 4, 0, "cards"},
+      {"FAILED", 5, 5, {"FailedPage/Previous"}, "BATTLE", 4, 0, "cards", true},
       {"FAILED", 6, 6, {"StarCard/Ad"}, "FAILED", 6, 0, "keyed cards"},
   };
   // A normal and an elite stage take each way alike.
@@ -154,6 +157,7 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
       StagePlayData stage;
       stage.CurrentStageNumber = c.Stage;
       stage.HighestStageNumber = c.Highest;
+      if (c.Replayed) stage.DicStageEnemyCount = {{c.Stage - 1, 10}, {c.Stage, 10}};
       const Store::Values saved = KilledRun(play, {.Saved = {{"Stage", stage.ToText()}}});
       return std::get<std::string>(saved.at("seen")) + "\n" + NextRun(saved);
     };
@@ -164,7 +168,7 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
   for (size_t row = 0; row < cases.size(); ++row) {
     const auto& c = cases[row];
     SCOPED_TRACE(testing::Message() << c.Page << " of stage " << c.Stage << " of " << c.Highest << ", "
-                                    << (c.Taps.empty() ? "opened" : c.Taps.back()));
+                                    << (c.Taps.empty() ? "opened" : c.Taps.back()) << (c.Replayed ? ", replayed" : ""));
     ASSERT_TRUE(replies[row].has_value());
     std::istringstream reply(*replies[row]);
     std::string seen, held, shown, kept;
