@@ -65,6 +65,8 @@ TEST(StageCreator, PlansTenRowsWithTheElitesOrTheBossOfTheStage) {
                                                                             Each(testing::AllOf(Ge(0), Le(6))))))));
     EXPECT_THAT(count,
                 stage > 3 ? Matcher<int>(testing::AllOf(Ge(30), Le(40))) : Eq(std::array{25, 27, 30}[stage - 1]));
+    // The first stages' counts are fixed, so none is drawn for them to be stored.
+    EXPECT_EQ(PlayerManager::Stage.HasStageEnemyCountData(stage), stage > 3);
     EXPECT_THAT(types, IsSubsetOf(stageTypes));
     EXPECT_THAT(elites, SizeIs(stage % 5 == 3 ? 4 : 0));
     EXPECT_THAT(eliteRows, SizeIs(elites.size()));
