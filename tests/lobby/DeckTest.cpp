@@ -276,7 +276,7 @@ TEST_F(Deck, AnExchangeOfItemsRedrawsTheInfoPopupBelowThePicker) {
   EXPECT_EQ(DeckSounds(), 1);
 }
 
-TEST_F(Deck, ThePickerOffersTheNextSlotForSaleAndLocksTheOneAfterIt) {
+TEST_F(Deck, ThePickerAndTheBarOfferTheNextSlotForSaleAndLockTheOneAfterIt) {
   std::vector<std::string> marks;
   for (int i = 0; i < 4; ++i) {
     for (const char* mark : {"Level", "Plus", "Padlock"}) marks.push_back(Format("Place{0}/{1}", i, mark));
@@ -301,11 +301,16 @@ TEST_F(Deck, ThePickerOffersTheNextSlotForSaleAndLocksTheOneAfterIt) {
     SCOPED_TRACE(open);
     TapAndAwait("Dice/Use", "EQUIPCHANGE");
     EXPECT_EQ(Shown("EQUIPCHANGE", marks), row.Marks);
+    const std::string price = open < 4 ? std::to_string(DataManager::Price().EquipmentSlot.GetPrice(open)->Amount) : "";
     if (open < 4) {
-      EXPECT_EQ(game.TextOf(Format("EQUIPCHANGE/Place{0}/Price", open)),
-                std::to_string(DataManager::Price().EquipmentSlot.GetPrice(open)->Amount));
+      EXPECT_EQ(game.TextOf(Format("EQUIPCHANGE/Place{0}/Price", open)), price);
     }
+    // The bar is drawn again as the picker closes.
     TapAndAwait("EQUIPCHANGE/Close", "");
+    EXPECT_EQ(Shown("EquipmentBar", marks), row.Marks);
+    if (open < 4) {
+      EXPECT_EQ(game.TextOf(Format("EquipmentBar/Place{0}/Price", open)), price);
+    }
   }
 }
 
