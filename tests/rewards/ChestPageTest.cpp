@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/core/Format.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
@@ -50,6 +51,70 @@ TEST_F(ChestPage, TheSummaryShowsWhatWasStoredBeforeTheChestWasTapped) {
     EXPECT_EQ(game.Page(), "MAIN");
     EXPECT_EQ(OwnedByName(), credited);
   }
+}
+
+std::string ColorText(Color color) { return Format("({0} {1} {2})", color.r, color.g, color.b); }
+
+// What a gift's card or slot should show: its picture, its name and its count, a cat's tier in the tier's colours
+// and the tier's light behind it, and whether the gift is new.
+std::string Face(const GiftData& gift) {
+  std::string face;
+  if (const auto* cat = std::get_if<ECat>(&gift.Reward)) {
+    const CatData& data = DataManager::Cat().Get(*cat);
+    const TierData& tier = DataManager::Tier().Get(data.Tier);
+    face = Format("{0} {1} X{2} {3} {4} {5} {6}", data.PortraitSprite.Name(), data.NameTextKey, gift.Count,
+                  tier.TierNameKey, ColorText(tier.TextColor), ColorText(tier.MainColor), tier.BackLight.Name());
+  } else if (const auto* item = std::get_if<EEquipment>(&gift.Reward)) {
+    const EquipmentData& data = DataManager::Equipment().Get(*item);
+    face = Format("{0} {1} X{2}", data.Icon.Name(), data.EquipmentNameKey, gift.Count);
+  } else {
+    const ECurrency currency = std::get<ECurrency>(gift.Reward);
+    face = Format("{0} {1} X{2}", DataManager::Shop().DailyChestItemRate.GetIcon(currency).Name(),
+                  currency == ECurrency::Star ? "STAR" : "RUBY", gift.Count);
+  }
+  return gift.isNew ? face + " new" : face;
+}
+
+// What the card or slot shows, in the same words.
+std::string FaceShown(const GiftView& view, const ui::Image& light, const ZELKLocalizer& name) {
+  std::string face;
+  for (const Ref<ui::Image>& picture : {view.Cat, view.Equipment, view.Currency}) {
+    if (picture->IsRunning()) face += picture->Sprite.Name();
+  }
+  face += Format(" {0} {1}", name.KEY, view.Counter->Text);
+  if (view.TierTag->IsActiveSelf() && light.IsRunning()) {
+    face += Format(" {0} {1} {2} {3}", view.TierName->KEY, ColorText(view.TierNameLabel->Color),
+                   ColorText(view.TierTagFrame->Color), light.Sprite.Name());
+  }
+  return view.New->IsActiveSelf() ? face + " new" : face;
+}
+
+TEST_F(ChestPage, EachCardAndSlotShowsAllOfItsGift) {
+  const GachaResult& card = *Page().GachaResult;
+  std::vector<std::string> revealed;
+  Page().GachaResult->OnShowEnd.Add([&] { revealed.push_back(FaceShown(card, *card.BackLight, *card.RewardName)); });
+  std::set<std::string> kinds;
+  for (const EChest chest :
+       {EChest::Normal, EChest::Gold, EChest::Diamond, EChest::Legend, EChest::Royal, EChest::Legend}) {
+    SCOPED_TRACE(ToString(chest));
+    revealed.clear();
+    Show(chest);
+    RevealChest(game);
+    std::vector<std::string> faces, slots;
+    for (const GiftData& gift : Page().Gifts()) {
+      faces.push_back(Face(gift));
+      kinds.insert(Format("{0}{1}", ToString(KindOf(gift.Reward)), gift.isNew ? " new" : ""));
+    }
+    for (const auto& slot : Page().GachaResultMiniSlots) {
+      if (slot->IsRunning()) slots.push_back(FaceShown(*slot, *slot->Back, *slot->NameLabel));
+    }
+    EXPECT_EQ(revealed, faces);
+    EXPECT_THAT(slots, testing::UnorderedElementsAreArray(faces));
+    game.TapWhenReady("Confirm");
+  }
+  // Between them the chests gave every kind of gift, and cats and items both known and new.
+  EXPECT_THAT(kinds, testing::IsSupersetOf({"NormalCat", "RareCat new", "EpicCat", "LegendCat new", "Equipment",
+                                            "Equipment new", "Star"}));
 }
 
 TEST_F(ChestPage, SureGiftsCountAmongTheDrawsAndTheRestFallsToStars) {
