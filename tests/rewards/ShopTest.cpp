@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "framework/localization/ZELKLocalizationManager.h"
+#include "framework/localization/ZELKLocalizer.h"
 #include "game/common/BlackBoard.h"
+#include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "rewards/chests/ChestDraw.h"
@@ -252,12 +254,36 @@ TEST(Packages, FoldBackToOneAndFollowTheLanguage) {
   EXPECT_EQ(ShownPackages(game).size(), 1u);
 }
 
+// A count as the chest info shows it: one number, or both ends of its range.
+std::string RangeShown(int least, int most) {
+  return least == most ? std::to_string(least) : Format("{0}-{1}", least, most);
+}
+
+// The popup shows each end of every range that it tells.
+void ExpectShown(ShopRig& game, EChest chest, const ChestContents& told) {
+  const std::string panel = "CHESTINFO/" + ToString(chest);
+  EXPECT_EQ(game.TextOf(panel + "/CHEST_INFO_GIFTS"),
+            Format(ZELKLocalizer::Dic.at("CHEST_INFO_GIFTS"), RangeShown(told.MinGifts, told.MaxGifts)));
+  for (const auto& [gifts, column] : {std::pair{&told.Sure, "Sure"}, {&told.Drawn, "Drawn"}}) {
+    for (const ChestContents::Gift& gift : *gifts) {
+      const std::string row = panel + "/" + ToString(gift.Kind);
+      EXPECT_EQ(game.TextOf(row + "/" + column), "X" + RangeShown(gift.MinCount, gift.MaxCount)) << row;
+      if (gifts == &told.Drawn) {
+        EXPECT_EQ(game.TextOf(row + "/Chance"), GlimmoraExtensions::ToPercentString(gift.Chance)) << row;
+      }
+    }
+  }
+}
+
 TEST(ChestInfo, TellsWhatTheChestsReallyGive) {
   ShopRig game;
+  game.Choose("ChestInfo", "CHESTINFO");
   constexpr int Openings = 3000;
   for (const auto& chest : DataManager::Balance().ChestValues) {
     SCOPED_TRACE(ToString(chest.ChestType));
     const auto told = ChestContents::Of(chest, PlayerManager::Stage.CurrentStageNumber);
+    // The popup lists the chests that the shop sells.
+    if (FindRow(DataManager::Chest().DB, &ChestData::Chest, chest.ChestType)) ExpectShown(game, chest.ChestType, told);
     const auto isTold = [&told](EShopItem kind, int count) {
       const auto fits = [&](const ChestContents::Gift& gift) {
         return gift.Kind == kind && gift.MinCount <= count && count <= gift.MaxCount;
