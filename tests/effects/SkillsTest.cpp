@@ -343,6 +343,15 @@ TEST(Charge, FeedsTheOtherButtonsUnlessTheyAreBroken) {
   game.StepUntil([&] { return !game.World.Root()->GetAllInChildren<ChargeThunderObject>().empty(); });
   // A bolt to each of the others.
   EXPECT_EQ(game.World.Root()->GetAllInChildren<ChargeThunderObject>().size(), 3u);
+  // It flickers through all of its pictures, a new one each frame.
+  const Ref<ChargeThunderObject> bolt = game.World.Root()->GetAllInChildren<ChargeThunderObject>().front();
+  std::set<std::string> pictures;
+  for (std::string last; bolt && pictures.size() < bolt->Sprites.size(); game.Step()) {
+    const std::string picture = bolt->SR->Sprite.Name();
+    EXPECT_NE(picture, last);
+    pictures.insert(last = picture);
+  }
+  EXPECT_TRUE(bolt) << "Only " << pictures.size() << " pictures were shown";
   game.StepUntil([] { return !BlackBoard::IsSkillOnUse; });
   const float charge = PercentOf(Charge, ETier::Epic, 7);
   EXPECT_EQ(game.ButtonOf(Meteor).SkillPoint, charge);
