@@ -13,8 +13,11 @@
 #include "effects/feedback/Banners.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Time.h"
+#include "framework/core/Format.h"
+#include "framework/localization/ZELKLocalizer.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
+#include "game/data/DataManager.h"
 #include "game/debug/TestManager.h"
 #include "support/BattleRig.h"
 
@@ -298,17 +301,29 @@ TEST_F(Battle, TheBuffServesOneBattle) {
   }
 }
 
-TEST_F(Battle, OnlyAFilledEquipmentSlotHasQuickInfo) {
-  game.Equip(EEquipment::Dice, 3);
-  game.Equip(EEquipment::Gun, 5);
+TEST_F(Battle, OnlyAFilledEquipmentSlotHasQuickInfoAndBothShowTheItemAtItsLevel) {
+  // The second is of a level whose back and value differ from those of level 1.
+  const std::pair<EEquipment, int> equipped[] = {{EEquipment::Dice, 3}, {EEquipment::Gun, 12}};
+  for (const auto& [item, level] : equipped) game.Equip(item, level);
   game.StartBattle();
   game.Tap("Equipment2");
   EXPECT_FALSE(game.IsShown("QuickInfo"));
 
-  game.Tap("Equipment0");
-  EXPECT_EQ(game.TextOf("QuickInfo/Name"), "Lucky Dice");
-  game.Tap("Equipment1");
-  EXPECT_EQ(game.TextOf("QuickInfo/Level"), "Lv.5");
+  const WhatIsThisEquipmentPopup& info = game.The<WhatIsThisEquipmentPopup>();
+  for (int slot = 0; slot < 2; ++slot) {
+    const auto [item, level] = equipped[slot];
+    const EquipmentData& data = DataManager::Equipment().Get(item);
+    const std::string back = DataManager::Equipment().GetBackSprite(true, level).Name();
+    SCOPED_TRACE(data.EquipmentNameKey);
+    EXPECT_EQ(game.Find(Format("Equipment{0}", slot))->Get<EquipmentDisplay>()->Back->Sprite.Name(), back);
+    game.Tap(Format("Equipment{0}", slot));
+    EXPECT_EQ(game.TextOf("QuickInfo/Name"), ZELKLocalizer::Dic.at(data.EquipmentNameKey));
+    EXPECT_EQ(game.TextOf("QuickInfo/Level"), Format("Lv.{0}", level));
+    EXPECT_EQ(game.TextOf("QuickInfo/Description"),
+              Format(ZELKLocalizer::Dic.at(data.EquipmentDescriptionKey), data.GetValueString(level)));
+    EXPECT_EQ(info.Back->Sprite.Name(), back);
+    EXPECT_EQ(info.Icon->Sprite.Name(), data.Icon.Name());
+  }
   EXPECT_TRUE(BlackBoard::AllowPuzzleLinkInput());
   game.Tap("QuickInfo/Close");
   EXPECT_FALSE(game.IsShown("QuickInfo"));
