@@ -10,6 +10,7 @@
 #include "rewards/shop/BuyDailyPopup.h"
 #include "rewards/shop/DailyFreeRewardPopup.h"
 #include "rewards/shop/DailyShopController.h"
+#include "rewards/shop/DailyShopSlots.h"
 #include "support/RewardDrivers.h"
 #include "support/ShopRig.h"
 
@@ -91,6 +92,12 @@ TEST(DailyShop, EverySlotSellsItsCopiesOnceAtThePriceShown) {
     EXPECT_EQ(game.Find(card + "/Goods")->Get<ui::Image>()->Sprite.Name(), picture.Name());
     EXPECT_EQ(game.TextOf(card + "/Amount"), Format("X{0}", item.Amount));
     EXPECT_EQ(game.TextOf(card + "/Price"), std::to_string(price));
+    // A cat stands in its tier's light, at the size of a cat; an item in the normal light, at the size of an item.
+    const auto cat = ParseEnum<ECat>(item.ParseName);
+    const auto& rates = DataManager::Shop().DailyShopItemRate;
+    const TierData& light = DataManager::Tier().Get(cat ? DataManager::Cat().Get(*cat).Tier : ETier::Normal);
+    EXPECT_EQ(game.Find(card)->Get<DailyShopItemViewer>()->BackLight->Sprite.Name(), light.BackLight.Name());
+    EXPECT_EQ(game.Find(card + "/Goods")->Size(), cat ? rates.CatImageSize : rates.EquipmentImageSize);
 
     SetWealth(price - 1, 0);
     game.Choose(card, "BUYDAILY");
