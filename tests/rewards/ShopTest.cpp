@@ -11,6 +11,7 @@
 #include "rewards/shop/BuyEquipmentSlotPopup.h"
 #include "rewards/shop/ChestContents.h"
 #include "rewards/shop/LimitedDisplayController.h"
+#include "rewards/shop/LimitedShopItemController.h"
 #include "rewards/shop/LobbyShopPageManager.h"
 #include "support/RewardDrivers.h"
 #include "support/ShopRig.h"
@@ -172,7 +173,16 @@ TEST(Packages, EachOpensItsChestsAndPaysItsRubiesOnceUntilNoneIsLeft) {
     EXPECT_EQ(ShownPackages(game).size(), left--);
 
     const auto& shop = DataManager::Shop();
-    const int rubies = PlayerManager::Ruby + shop.GetPackageData(shop.GetIAPData(id)->ChestItem)->RubyAmount;
+    const PackageShopItemData& package = *shop.GetPackageData(shop.GetIAPData(id)->ChestItem);
+    // Its board tells what it holds: the chests that it then opens, and the rubies that it pays.
+    const LimitedShopItemViewer& board = *game.Find(id)->Get<LimitedShopItemViewer>();
+    EXPECT_EQ(board.Title->KEY, package.PackageNameKey);
+    EXPECT_EQ(board.ShopItemChest->Sprite.Name(), package.ShopItemSprite.Name());
+    EXPECT_EQ(board.RubyAmount->Text, Format("X{0}", package.RubyAmount));
+    EXPECT_EQ(board.OpenChestName->KEY, package.ChestNameKey);
+    EXPECT_EQ(board.OpenChestIcon->Sprite.Name(), package.OpenChestSprite.Name());
+    EXPECT_EQ(board.ChestOpenTrialCount->Text, Format("X{0}", count));
+    const int rubies = PlayerManager::Ruby + package.RubyAmount;
     game.Choose(id + "/Buy", "TESTPURCHASE");
     game.Answer("Confirm");
     EXPECT_GE(PlayerManager::Ruby, rubies);
