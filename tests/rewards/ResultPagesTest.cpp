@@ -355,7 +355,9 @@ TEST_F(FailedPage, EachCardPaysWhatItShowsOnceAVisit) {
     WatchAd("StarCard/Ad");
     WatchAd("BuffCard/Ad");
     game.Wait(2);
-    EXPECT_EQ(game.Store.GetInt("STAR"), stars + std::stoi(game.TextOf("StarCard/Amount")));
+    // The card shows the number alone, and exactly what it paid.
+    EXPECT_EQ(game.TextOf("StarCard/Amount"), std::to_string(PlayerManager::Star - stars));
+    EXPECT_EQ(game.Store.GetInt("STAR"), PlayerManager::Star);
     EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
     EXPECT_TRUE(BlackBoard::IsBuffed);
     EXPECT_EQ(game.TextOf("BuffCard/Amount"), Format("+{0}%", RoundTo(BlackBoard::BuffValue * 100) - 100));
