@@ -8,12 +8,13 @@
 namespace glimmora {
 namespace {
 
-// One wrong edit to a real file. Patterns leave the tuned numbers open, so that tuning does not break them.
+// One edit to a real file, most often a wrong one. Patterns leave the tuned numbers open, so that tuning does not
+// break them.
 struct Damage {
   std::string File;
   std::string Pattern;
   std::string Replacement;
-  // A pattern for the message.
+  // A pattern for the message, of a wrong edit.
   std::string Complaint;
   bool Everywhere = false;
 };
@@ -74,18 +75,47 @@ const Damage Damages[] = {
     {"tables/shop.json", R"((ChestItem": ).GoldPackage.)", R"($1"Star")", R"(PackagesDB\[0\]: no product)"},
 };
 
+// Edits that take a value to an end of what its table allows. Each loads as it is.
+const Damage Ends[] = {
+    {"tables/balance.json", R"((MinimumDrawCount": )\d+)", "$1 1"},
+    {"tables/balance.json", R"((MaximumDrawCount": )\d+)", "$1 12"},
+    {"tables/balance.json", R"((PawPuzzleSpawnPercentage": )[\d.]+)", "$1 0"},
+    {"tables/balance.json", R"((PawPuzzleSpawnPercentage": )[\d.]+)", "$1 99"},
+    {"tables/balance.json", R"((EachStepCount": )\d+)", "$1 1"},
+    {"tables/balance.json", R"((MaxBuffPercent": )\d+)", "$1 10"},
+    {"tables/enemies.json", R"((SustainTurn": )\d+)", "$1 0"},
+    {"tables/enemies.json", R"((SustainTurn": )\d+)", "$1 2"},
+    {"tables/shop.json", R"((CoolTimeSeconds": )\d+)", "$1 1"},
+    {"tables/shop.json", R"((CoolTimeSeconds": )\d+)", "$1 3599"},
+};
+
+// The table's text with the edit made.
+std::string Edited(Rig& rig, const Damage& edit) {
+  const auto extent = edit.Everywhere ? std::regex_constants::format_default : std::regex_constants::format_first_only;
+  const std::string text = rig.Assets.Read(edit.File);
+  const std::string edited = std::regex_replace(text, std::regex(edit.Pattern), edit.Replacement, extent);
+  EXPECT_NE(edited, text) << "The edit found nothing to change";
+  return edited;
+}
+
 TEST(TableChecks, ABrokenTableIsRefusedWithItsFileRowAndReason) {
   Rig rig;
   for (const Damage& damage : Damages) {
     SCOPED_TRACE(damage.File + " " + damage.Pattern);
     rig.Assets.Replaced.clear();
-    const auto extent =
-        damage.Everywhere ? std::regex_constants::format_default : std::regex_constants::format_first_only;
-    const std::string broken =
-        std::regex_replace(rig.Assets.Read(damage.File), std::regex(damage.Pattern), damage.Replacement, extent);
-    rig.Assets.Replaced[damage.File] = broken;
+    rig.Assets.Replaced[damage.File] = Edited(rig, damage);
     EXPECT_THAT([] { GameTables::Load(); },
                 testing::ThrowsMessage<AssetError>(testing::ContainsRegex(damage.Complaint)));
+  }
+}
+
+TEST(TableChecks, EachEndOfWhatATableAllowsIsTaken) {
+  Rig rig;
+  for (const Damage& end : Ends) {
+    SCOPED_TRACE(end.File + " " + end.Pattern + " " + end.Replacement);
+    rig.Assets.Replaced.clear();
+    rig.Assets.Replaced[end.File] = Edited(rig, end);
+    EXPECT_NO_THROW(GameTables::Load());
   }
 }
 
