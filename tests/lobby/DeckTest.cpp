@@ -11,7 +11,9 @@
 #include "lobby/deck/DeckSlotController.h"
 #include "lobby/deck/LobbyDeckPageManager.h"
 #include "lobby/main/LobbyMainPageManager.h"
+#include "lobby/popups/ExchangePopup.h"
 #include "lobby/popups/InfoPopupViewer.h"
+#include "lobby/popups/LevelUpPopup.h"
 #include "support/GameRig.h"
 
 namespace glimmora {
@@ -248,6 +250,8 @@ TEST_F(Deck, ItemsFillTheOpenSlotsAndCloseUpWhenOneIsTakenOff) {
   Choose("Dice", "Use");
   EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Gun, Dice));
   EXPECT_TRUE(IsDeckSaved());
+  EXPECT_EQ(game.Find("Items/Dice")->Get<DeckEquipmentSlotViewer>()->EquipmentBack->Sprite.Name(),
+            DataManager::Equipment().GetBackSprite(true, 6).Name());
 
   game.Tap("EquipmentBar/Place0");
   EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Dice));
@@ -260,14 +264,17 @@ TEST_F(Deck, ItemsFillTheOpenSlotsAndCloseUpWhenOneIsTakenOff) {
 }
 
 TEST_F(Deck, AnExchangeOfItemsRedrawsTheInfoPopupBelowThePicker) {
-  StatusOf(Battery).Level = 3;
+  StatusOf(Battery).Level = 12;
   OpenEquipment({Gun, Battery});
   Choose("Dice", "Info", "EQUIPINFO");
   TapAndAwait("EQUIPINFO/Use", "EQUIPCHANGE");
   EXPECT_EQ(SpriteOf("EQUIPCHANGE/Ready"), DataManager::Equipment().Get(Dice).Icon.Name());
-  for (const auto& [place, item, level] : {std::tuple{0, Gun, "Lv.1"}, {1, Battery, "Lv.3"}}) {
+  const EquipmentExchangePopup& picker = game.The<EquipmentExchangePopup>();
+  for (const auto& [place, item, level] : {std::tuple{0, Gun, 1}, {1, Battery, 12}}) {
     EXPECT_EQ(SpriteOf(Format("EQUIPCHANGE/Place{0}/Portrait", place)), DataManager::Equipment().Get(item).Icon.Name());
-    EXPECT_EQ(game.TextOf(Format("EQUIPCHANGE/Place{0}/Level", place)), level);
+    EXPECT_EQ(game.TextOf(Format("EQUIPCHANGE/Place{0}/Level", place)), Format("Lv.{0}", level));
+    EXPECT_EQ(picker.EquippedEquipmentSlotFrame[place]->Sprite.Name(),
+              DataManager::Equipment().GetBackSprite(true, level).Name());
   }
   TapAndAwait("EQUIPCHANGE/Place0", "EQUIPINFO");
   EXPECT_THAT(PlayerManager::Deck.EquippedEquipments, ElementsAre(Dice, Battery));
@@ -451,6 +458,8 @@ TEST_F(Deck, AnItemShowsItsNextValueUntilItsLastLevel) {
   EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
   EXPECT_EQ(game.TextOf("EQUIPLVUP/Name"), ZELKLocalizer::Dic.at(dice.EquipmentNameKey));
   EXPECT_EQ(game.TextOf("EQUIPLVUP/Level"), Format("Lv.{0}", last));
+  EXPECT_EQ(game.The<EquipmentLevelUpPopup>().EquipmentBack->Sprite.Name(),
+            DataManager::Equipment().GetBackSprite(true, last).Name());
   TapAndAwait("EQUIPLVUP/Confirm", "EQUIPINFO");
   EXPECT_EQ(game.TextOf("EQUIPINFO/STAT_EFFECT"), ValueText(dice.GetValueString(last)));
   EXPECT_THAT(game.TextOf("EQUIPINFO/Description"), HasSubstr(dice.GetValueString(last)));
