@@ -116,6 +116,7 @@ TEST(Format, FillsPlaceholders) {
       {"{0:00}", {"7"}, "7"},
       {"{0} {1} {1:00} {x} {} {0", {"{1}"}, "{1} {1} {1:00} {x} {} {0"},
       {"{ {0}}", {1}, "{ 1}"},
+      {"{10}{1}", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, "ten"}, "ten1"},
   };
   for (const auto& [pattern, arguments, text] : cases) EXPECT_EQ(Format(pattern, arguments), text) << pattern;
 }
