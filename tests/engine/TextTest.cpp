@@ -25,6 +25,7 @@ TEST(Text, BreaksIntoLinesOfTenLetters) {
       {"고양이 퍼즐 전투", {"고양이 퍼즐", "전투"}},
       {"<s>1</s> > <b>", {"1 > <b>"}},
       {"<color=#12>", {"<color=#12", ">"}},
+      {"<color=#12345G>", {"<color=#12", "345G>"}},
       {"\xff\xea\xb3", {"\uFFFD\uFFFD\uFFFD"}},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(TextLayout::Of(text, "", 5)), lines) << text;
