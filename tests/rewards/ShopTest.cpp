@@ -144,6 +144,29 @@ TEST(ShopPage, AShortageOfStarsLeadsToTheStarPacksAndABattleBackToTheTop) {
   EXPECT_EQ(game.The<LobbyShopPageManager>().ShopScroll->VerticalPosition(), 1);
 }
 
+TEST(ShopPage, EveryCardShowsItsGoodsAndWhatTheyCost) {
+  ShopRig game;
+  const auto expectGoods = [&game](const std::string& card, const std::string& nameKey, Sprite picture) {
+    EXPECT_EQ(game.TextOf(card + "/Name"), ZELKLocalizer::Dic.at(nameKey)) << card;
+    EXPECT_EQ(game.Find(card + "/Goods")->Get<ui::Image>()->Sprite.Name(), picture.Name()) << card;
+  };
+  for (const auto& pack : DataManager::Shop().FixedStarItem.DB) {
+    expectGoods(pack.name, pack.ItemNameKey, pack.ItemSprite);
+    EXPECT_EQ(game.TextOf(pack.name + "/Amount"), Format("X{0}", pack.Reward.Amount));
+    EXPECT_EQ(game.TextOf(pack.name + "/Price"), std::to_string(pack.Price.Amount));
+  }
+  for (const auto& product : DataManager::Shop().IAPDB) {
+    if (product.Type != EIAPType::Ruby) continue;
+    expectGoods(product.name, product.ItemNameKey, product.ItemSprite);
+    EXPECT_EQ(game.TextOf(product.name + "/Amount"), Format("X{0}", product.Reward.Amount));
+  }
+  for (const auto& [chest, price] : DataManager::Price().ChestShopItem.Prices) {
+    const ChestData& data = DataManager::Chest().Get(chest);
+    expectGoods(ToString(chest) + "Chest", data.ChestTextKey, data.Sprite);
+    EXPECT_EQ(game.TextOf(ToString(chest) + "Chest/Price"), std::to_string(price.Amount));
+  }
+}
+
 TEST(ShopPage, ARubyPackIsCreditedOnlyWhenThePurchaseIsConfirmed) {
   ShopRig game;
   SetWealth(0, 7);
