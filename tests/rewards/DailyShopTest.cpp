@@ -214,6 +214,23 @@ TEST(DailyShop, HasAStockAgainAfterTheProgressIsReset) {
   game.Choose("DailyFree", "FREEAD");
 }
 
+TEST(DailyFreeItem, ShowsItsCurrencyAndItsCount) {
+  ShopRig game;
+  for (const ECurrency currency : {ECurrency::Star, ECurrency::Ruby}) {
+    SCOPED_TRACE(ToString(currency));
+    DailyShopSetupData stock = Stock();
+    stock.Free.ParseName = ToString(currency);
+    stock.Free.Amount = 17;
+    PlayerManager::Shop.SetDailyShopData(stock);
+    game.TapWhenReady("MainTab");
+    EnterShop(game);
+    EXPECT_EQ(game.TextOf("DailyFree/Name"), ZELKLocalizer::Dic.at(currency == ECurrency::Ruby ? "RUBY" : "STAR"));
+    EXPECT_EQ(game.Find("DailyFree/Goods")->Get<ui::Image>()->Sprite.Name(),
+              DataManager::Shop().DailyChestItemRate.GetIcon(currency).Name());
+    EXPECT_EQ(game.TextOf("DailyFree/Amount"), "X17");
+  }
+}
+
 TEST(DailyFreeItem, IsDoubledOnlyByAWatchedAd) {
   ShopRig game({}, WithAds);
   SetWealth(0, 0);
