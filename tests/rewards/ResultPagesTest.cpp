@@ -48,15 +48,26 @@ class ClearPage : public ResultPages {
   static void HoldKeys(int count) { PlayerManager::UpdateRoyalKey(count - PlayerManager::RoyalKey); }
   ClearPageManager& Page() const { return game.The<ClearPageManager>(); }
 
+  // The cat or item whose picture the card's face shows, if any.
+  std::optional<RewardItem> ItemShown(int index) const {
+    const RewardCardViewer& card = *Page().Cards[index];
+    for (const CatData& cat : DataManager::Cat().DB) {
+      if (card.Cat->IsRunning() && card.Cat->Sprite == cat.PortraitSprite) return cat.Cat;
+    }
+    for (const EquipmentData& item : DataManager::Equipment().DB) {
+      if (card.Equipment->IsRunning() && card.Equipment->Sprite == item.Icon) return item.Equipment;
+    }
+    return std::nullopt;
+  }
+
   // Adds what the card's face shows.
   void AddCard(std::map<std::string, int>& owned, int index) const {
     const RewardCardViewer& card = *Page().Cards[index];
     std::string name = card.Star->IsActiveInScene() ? "STAR" : card.Ruby->IsActiveInScene() ? "RUBY" : "";
-    for (const CatData& cat : DataManager::Cat().DB) {
-      if (card.Cat->IsRunning() && card.Cat->Sprite == cat.PortraitSprite) name = cat.NameTextKey;
-    }
-    for (const EquipmentData& item : DataManager::Equipment().DB) {
-      if (card.Equipment->IsRunning() && card.Equipment->Sprite == item.Icon) name = item.EquipmentNameKey;
+    if (const auto item = ItemShown(index)) {
+      const auto* cat = std::get_if<ECat>(&*item);
+      name = cat ? DataManager::Cat().Get(*cat).NameTextKey
+                 : DataManager::Equipment().Get(std::get<EEquipment>(*item)).EquipmentNameKey;
     }
     owned.at(name) += std::stoi(card.Amount->Text.substr(1));
   }
@@ -123,6 +134,31 @@ TEST_F(ClearPage, ACardPaysWhatItShowsOnceAndOnlyWhenPickedOrWatchedFor) {
     game.TapWhenReady("ClearPage/Home");
   }
   EXPECT_EQ(game.Store.GetString("Cats"), PlayerManager::Cat.ToText());
+}
+
+TEST_F(ClearPage, ACardOfACatOrAnItemIsMarkedNewUntilItHasBeenSeenInTheDeck) {
+  // Half of them have been seen.
+  for (ECat cat : AllOf<ECat>()) {
+    if (static_cast<int>(cat) % 2 == 0) PlayerManager::Deck.AddChecked(cat);
+  }
+  for (EEquipment item : AllOf<EEquipment>()) {
+    if (static_cast<int>(item) % 2 == 0) PlayerManager::Deck.AddChecked(item);
+  }
+  std::set<std::string> marks;
+  for (const int stage : {3, 8, 13, 18, 23, 28}) {
+    ShowResult(game, "CLEAR", stage);
+    FinishClearPage(game);
+    for (int index = 0; index < 3; ++index) {
+      const std::optional<RewardItem> item = ItemShown(index);
+      ASSERT_TRUE(item) << "card " << index << " of stage " << stage;
+      const auto* cat = std::get_if<ECat>(&*item);
+      const bool isNew = cat ? PlayerManager::Deck.IsNew(*cat) : PlayerManager::Deck.IsNew(std::get<EEquipment>(*item));
+      EXPECT_EQ(game.IsShown(Format("Card{0}/New", index)), isNew) << "card " << index << " of stage " << stage;
+      marks.insert(Format("{0}{1}", cat ? "cat" : "item", isNew ? " new" : ""));
+    }
+    game.TapWhenReady("ClearPage/Home");
+  }
+  EXPECT_THAT(marks, ElementsAre("cat", "cat new", "item", "item new"));
 }
 
 TEST_F(ClearPage, StarCardsAreMultiplesOfTheClearedStagesReward) {
