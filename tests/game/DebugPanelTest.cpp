@@ -185,8 +185,8 @@ TEST(DebugPanel, AJumpShowsAtOnceInTheOpenChestInformation) {
 }
 
 TEST(DebugPanel, JumpsOnlyToAStageThatCanBePlayed) {
-  const std::pair<const char*, int> steps[] = {{" 37 ", 37}, {"", 37},   {"0", 37},
-                                               {"-4", 37},   {"5x", 37}, {"99999999999", StagePlayData::StageLimit}};
+  const std::pair<const char*, int> steps[] = {
+      {" 37 ", 37}, {"", 37}, {"0", 37}, {"-4", 37}, {"5x", 37}, {"99999999999", StagePlayData::StageLimit}, {"1", 1}};
   GameRig game;
   BootWithWindow(game, "FoldLobby");
   for (const auto& [text, stage] : steps) {
@@ -204,9 +204,12 @@ TEST(DebugPanel, JumpsOnlyToATimeOfDay) {
     Enter(game, "TimeField", text, "Jump to time");
     EXPECT_EQ(TestManager::Instance->TimeInputField->Text, "ERROR") << text;
   }
-  Enter(game, "TimeField", "235958", "Jump to time");
-  game.Wait(1.1);
-  EXPECT_EQ(game.TextOf("GameTimer"), "23:59:59");
+  // Each field at both of its ends.
+  for (const auto& [text, shown] : {std::pair{"000059", "00:01:00"}, {"235958", "23:59:59"}}) {
+    Enter(game, "TimeField", text, "Jump to time");
+    game.Wait(1.1);
+    EXPECT_EQ(game.TextOf("GameTimer"), shown) << text;
+  }
 }
 
 TEST(DebugPanel, AResetFromTheDeckPageStoresANewPlayerAndEndsOnTheMainTab) {
