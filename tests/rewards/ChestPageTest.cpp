@@ -94,8 +94,10 @@ TEST_F(ChestPage, EachCardAndSlotShowsAllOfItsGift) {
   std::vector<std::string> revealed;
   Page().GachaResult->OnShowEnd.Add([&] { revealed.push_back(FaceShown(card, *card.BackLight, *card.RewardName)); });
   std::set<std::string> kinds;
-  for (const EChest chest :
-       {EChest::Normal, EChest::Gold, EChest::Diamond, EChest::Legend, EChest::Royal, EChest::Legend}) {
+  const std::vector<EChest> chests = AllOf<EChest>();
+  // Each chest once, and then as many more as it takes for rubies to turn up.
+  for (size_t opening = 0; opening < 40 && (opening < chests.size() || !kinds.contains("Ruby")); ++opening) {
+    const EChest chest = chests[opening % chests.size()];
     SCOPED_TRACE(ToString(chest));
     revealed.clear();
     Show(chest);
@@ -114,7 +116,7 @@ TEST_F(ChestPage, EachCardAndSlotShowsAllOfItsGift) {
   }
   // Between them the chests gave every kind of gift, and cats and items both known and new.
   EXPECT_THAT(kinds, testing::IsSupersetOf({"NormalCat", "RareCat new", "EpicCat", "LegendCat new", "Equipment",
-                                            "Equipment new", "Star"}));
+                                            "Equipment new", "Ruby", "Star"}));
 }
 
 TEST_F(ChestPage, SureGiftsCountAmongTheDrawsAndTheRestFallsToStars) {
