@@ -395,7 +395,7 @@ TEST_F(Deck, ACatsInfoReadsEveryValueAtItsLevel) {
     bool ShowsNext;
     std::string Marks;
   } cases[] = {{FireNormalCat, {true, 3, cost(FireNormalCat, 3).Need}, true, "Level Copies Arrow LevelUp DECK_IN_USE"},
-               {FireRareCat, {true, 5, cost(FireRareCat, 5).Need - 1}, false, "Level Copies LevelUp Use"},
+               {ToxicRareCat, {true, 5, cost(ToxicRareCat, 5).Need - 1}, false, "Level Copies LevelUp Use"},
                {FireEpicCat, {true, lastEpic, 7}, false, "Level Copies INFO_MAX_LEVEL Use"},
                {FireLegendCat, {}, false, "Unknown"}};
   for (const auto& row : cases) StatusOf(row.Cat) = row.Status;
@@ -410,8 +410,12 @@ TEST_F(Deck, ACatsInfoReadsEveryValueAtItsLevel) {
     const CatData& data = DataManager::Cat().Get(row.Cat);
     const LevelUpCost next = cost(row.Cat, row.Status.Level);
     EXPECT_EQ(game.TextOf("CATINFO/Title"), ZELKLocalizer::Dic.at(data.NameTextKey));
-    EXPECT_EQ(game.TextOf("CATINFO/Tier"), ZELKLocalizer::Dic.at(DataManager::Tier().Get(data.Tier).TierNameKey));
+    const TierData& tier = DataManager::Tier().Get(data.Tier);
+    EXPECT_EQ(game.TextOf("CATINFO/Tier"), ZELKLocalizer::Dic.at(tier.TierNameKey));
     const CatInfoPopupViewer& viewer = game.The<CatInfoPopupViewer>();
+    EXPECT_EQ(viewer.TierLabel->Object().Get<ui::Label>()->Color, tier.TextColor);
+    EXPECT_EQ(viewer.TierSlot->Color, tier.MainColor);
+    EXPECT_EQ(viewer.TypeIcon->Sprite.Name(), DataManager::Type().Get(data.Type).IconSprite.Name());
     if (row.Status.Known) {
       EXPECT_EQ(game.TextOf("CATINFO/Level"), Format("Lv.{0}", row.Status.Level));
       EXPECT_EQ(game.TextOf("CATINFO/Copies"),
