@@ -219,11 +219,13 @@ TEST_F(Board, SpecialPiecesBlastOnceEachInTheOrderTheyWereReached) {
   game.SetBoard({"|WW-WW|", "FFF|WWW", "FWWWWWW", "WWWWWWW"});
   // Long enough to leave a special piece, but its last one keeps its own kind. The first one's blast reaches it.
   game.Link({{0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 3}});
+  EXPECT_EQ(game.The<TextEffectLinkAttack>().Counter->Text, "6");
   EXPECT_EQ(game.The<TextEffectLinkAttack>().Weight->Text,
             Format("x{0:0.0}", DataManager::Balance().GetLinkCountWeight(6)));
   game.AwaitInput();
 
   EXPECT_THAT(columnAndCombo, ElementsAre(std::pair(3, 2), std::pair(3, 3), std::pair(0, 4), std::pair(6, 5)));
+  EXPECT_EQ(game.The<TextEffectCombo>().Counter->Text, "5");
   EXPECT_EQ(game.The<TextEffectCombo>().Weight->Text, "x1.4");
 
   // A tap begins the next action at the first combo.
