@@ -10,6 +10,7 @@
 #include "effects/skills/SkillButton.h"
 #include "engine/physics/Body.h"
 #include "game/common/BlackBoard.h"
+#include "game/common/GlimmoraExtensions.h"
 #include "game/data/DataManager.h"
 #include "support/BattleRig.h"
 
@@ -242,6 +243,15 @@ TEST_F(Field, ABossStridesOverSoldiersAndHealsOnlyToItsMaximum) {
   PassTurn();
   EXPECT_EQ(boss.RestHP, 800);
   EXPECT_EQ(boss.FireBossRecoverText->Text, "+100");
+}
+
+TEST_F(Field, ABossTellsALargeHealAsDamageIsTold) {
+  EnemyBoss& boss = AddBoss({0, 6}, {.RecoveryRatio = {0.1f}, .MoveOrder = {{0, 0}}});
+  boss.MaxHP = 1'000'000;
+  boss.RestHP = 500'000;
+  PassTurn();
+  EXPECT_EQ(boss.RestHP, 600'000);
+  EXPECT_EQ(boss.FireBossRecoverText->Text, "+" + GlimmoraExtensions::ToDamageString(100'000));
 }
 
 TEST_F(Field, EachPipOfABossTakesOneShot) {
