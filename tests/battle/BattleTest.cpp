@@ -19,6 +19,7 @@
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/debug/TestManager.h"
+#include "game/progress/PlayerManager.h"
 #include "support/BattleRig.h"
 
 namespace glimmora {
@@ -288,6 +289,27 @@ TEST_F(Battle, TheDebugPanelForcesOneResultAtAnyMoment) {
     }
   }
   EXPECT_EQ(results, expected);
+}
+
+TEST_F(Battle, EachCatFightsWithTheValuesOfItsLevel) {
+  const int levels[] = {2, 5, 9, 14};
+  for (int place = 0; place < 4; ++place) {
+    PlayerManager::Cat.GetRow(PlayerManager::Deck.SelectedCats[place])->Status.Level = levels[place];
+  }
+  game.StartBattle();
+  ASSERT_EQ(BattleManager::ListPlayerBattleData.size(), 4u);
+  for (int place = 0; place < 4; ++place) {
+    const BattleManager::PlayerBattleData& cat = BattleManager::ListPlayerBattleData[place];
+    const CatData& data = DataManager::Cat().Get(PlayerManager::Deck.SelectedCats[place]);
+    const auto at = [&](ECatStat stat) { return data.GetAbility(stat).GetValue(levels[place]); };
+    SCOPED_TRACE(ToString(data.Cat));
+    EXPECT_EQ(cat.Cat, data.Cat);
+    EXPECT_EQ(cat.Level, levels[place]);
+    EXPECT_EQ(cat.StandardDamage, at(ECatStat::Attack));
+    EXPECT_EQ(cat.SP, at(ECatStat::SP));
+    EXPECT_EQ(cat.CriticalRate, at(ECatStat::CriticalRate));
+    EXPECT_EQ(cat.CriticalWeight, at(ECatStat::Critical));
+  }
 }
 
 TEST_F(Battle, TheBuffServesOneBattle) {
