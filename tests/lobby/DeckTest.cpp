@@ -416,6 +416,8 @@ TEST_F(Deck, ACatsInfoReadsEveryValueAtItsLevel) {
     EXPECT_EQ(viewer.TierLabel->Object().Get<ui::Label>()->Color, tier.TextColor);
     EXPECT_EQ(viewer.TierSlot->Color, tier.MainColor);
     EXPECT_EQ(viewer.TypeIcon->Sprite.Name(), DataManager::Type().Get(data.Type).IconSprite.Name());
+    EXPECT_EQ(viewer.Cat->Sprite.Name(), data.PortraitSprite.Name());
+    EXPECT_EQ(viewer.CatBorder->Sprite.Name(), DataManager::Type().Get(data.Type).FrameSprite.Name());
     if (row.Status.Known) {
       EXPECT_EQ(game.TextOf("CATINFO/Level"), Format("Lv.{0}", row.Status.Level));
       EXPECT_EQ(game.TextOf("CATINFO/Copies"),
@@ -457,6 +459,9 @@ TEST_F(Deck, AnItemShowsItsNextValueUntilItsLastLevel) {
   OpenEquipment();
   Choose("Dice", "LevelUp", "EQUIPINFO");
   EXPECT_EQ(game.TextOf("EQUIPINFO/STAT_EFFECT"), ValueText(dice.GetValueString(last - 1), dice.GetValueString(last)));
+  const EquipmentInfoPopupViewer& info = game.The<EquipmentInfoPopupViewer>();
+  EXPECT_EQ(info.EquipmentIcon->Sprite.Name(), dice.Icon.Name());
+  EXPECT_EQ(info.EquipmentBack->Sprite.Name(), DataManager::Equipment().GetBackSprite(true, last - 1).Name());
 
   TapAndAwait("EQUIPINFO/LevelUp", "EQUIPLVUP");
   EXPECT_EQ(game.TextOf("StarCounter"), std::to_string(PlayerManager::Star));
