@@ -266,6 +266,13 @@ TEST_F(Field, EachPipOfABossTakesOneShot) {
   EXPECT_EQ(game.Audio.Count("boss/shield_off"), 3);
 }
 
+TEST_F(Field, ABossRaisesAsManyPipsAsItsTableAllows) {
+  EnemyBoss& boss = AddBoss({0, 6}, {.IgnoreAttackCount = {0, BossValue::MostShields}});
+  PassTurn();
+  ASSERT_EQ(boss.Shield.size(), size_t{BossValue::MostShields});
+  EXPECT_TRUE(std::ranges::all_of(boss.Shield, [](Node pip) { return pip->IsActiveSelf(); }));
+}
+
 TEST_F(Field, ABossCallsGuardsOfItsElementIntoTheCellsThatAreFree) {
   const struct {
     int BossRow;
