@@ -30,12 +30,7 @@ void JsonReader::ReadRecord(const JsonKeyList& keys, std::initializer_list<Field
   Expect("{");
   while (!IsNext("}")) {
     if (setsAside) {
-      ReadOrSetAside([&] { ReadMember(keys, fields, given, true); },
-                     [this] {
-                       SkipValue();
-                       Expect(":");
-                       SkipValue();
-                     });
+      ReadOrSetAside([&] { ReadMember(keys, fields, given, true); }, [this] { SkipPair(); });
     } else {
       ReadMember(keys, fields, given, false);
     }
@@ -75,12 +70,7 @@ void JsonReader::ReadItems(std::string_view open, std::string_view close, const 
   const bool pairs = open == "{";
   do {
     path += '[' + std::to_string(index++) + ']';
-    ReadOrSetAside(readItem, [this, pairs] {
-      SkipValue();
-      if (!pairs) return;
-      Expect(":");
-      SkipValue();
-    });
+    ReadOrSetAside(readItem, [this, pairs] { pairs ? SkipPair() : SkipValue(); });
     path = listPath;
   } while (Take(","));
   Expect(close);
@@ -115,6 +105,12 @@ void JsonReader::SkipValue() {
   } catch (const JsonFormatError& error) {
     throw JsonUnreadableRest(error.what());
   }
+}
+
+void JsonReader::SkipPair() {
+  SkipValue();
+  Expect(":");
+  SkipValue();
 }
 
 void JsonReader::SetAside(const std::string& reason) { JsonSetAside::Note(Describe(reason)); }

@@ -88,6 +88,8 @@ class JsonReader : public JsonScanner {
  private:
   void ReadMember(const JsonKeyList& keys, std::initializer_list<Field> fields, std::vector<bool>& given,
                   bool setsAside);
+  // A key, bare or quoted, and its value.
+  void SkipPair();
   void SetAside(const std::string& reason);
   bool SkipStrayNull();
 
