@@ -253,7 +253,7 @@ SqliteStore::Save SqliteStore::Open(const fs::path& folder) {
   return save;
 }
 
-bool SqliteStore::Write(const Values& changes, bool sync) {
+Store::ETrouble SqliteStore::Write(const Values& changes, bool sync) {
   sqlite3* database = save.Database.get();
   try {
     Execute(database, sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
@@ -261,11 +261,12 @@ bool SqliteStore::Write(const Values& changes, bool sync) {
     WriteAll(database, changes);
     Execute(database, "COMMIT");
     if (std::exchange(failing, false)) Log::Info("Saving works again");
+    return ETrouble::None;
   } catch (const SqlError& error) {
     sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
     if (!std::exchange(failing, true)) Log::Error(std::string("Cannot save, and will keep trying: ") + error.what());
+    return error.Code == SQLITE_FULL ? ETrouble::NoRoom : ETrouble::CannotWrite;
   }
-  return !failing;
 }
 
 }  // namespace glimmora

@@ -29,7 +29,7 @@ class SqliteStore : public Store {
   explicit SqliteStore(Save opened) : Store(std::move(opened.Stored)), save(std::move(opened)) {}
 
   static Save Open(const std::filesystem::path& folder);
-  bool Write(const Values& changes, bool sync) override;
+  ETrouble Write(const Values& changes, bool sync) override;
 
   Save save;
   bool failing = false;

@@ -32,11 +32,13 @@ class FakeStore : public Store {
 
   // The writes of each frame that wrote something.
   std::vector<Values> Commits;
+  // While set, commits store nothing and say so.
+  ETrouble Failing = ETrouble::None;
 
  private:
-  bool Write(const Values& changes, bool) override {
-    Commits.push_back(changes);
-    return true;
+  ETrouble Write(const Values& changes, bool) override {
+    if (Failing == ETrouble::None) Commits.push_back(changes);
+    return Failing;
   }
 };
 

@@ -28,7 +28,9 @@ std::string Store::GetString(const std::string& key, const std::string& fallback
 void Store::Set(const std::string& key, Value value) { values[key] = changes[key] = std::move(value); }
 
 bool Store::Commit() {
-  if (!changes.empty() && !Write(changes, syncWanted)) return false;
+  if (changes.empty()) return true;
+  trouble = Write(changes, syncWanted);
+  if (trouble != ETrouble::None) return false;
   changes.clear();
   syncWanted = false;
   return true;

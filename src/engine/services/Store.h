@@ -36,9 +36,13 @@ class Store : public Service<Store> {
   // Writes that could not be stored are kept for the next commit. Returns whether none is left.
   bool Commit();
 
+  // Why the latest commit could not store its writes; none once one has.
+  enum class ETrouble { None, NoRoom, CannotWrite };
+  ETrouble Trouble() const { return trouble; }
+
  protected:
-  // Stores all of the changes or none.
-  virtual bool Write(const Values& /*changes*/, bool /*sync*/) { return true; }
+  // Stores all of the changes or none, and says why not.
+  virtual ETrouble Write(const Values& /*changes*/, bool /*sync*/) { return ETrouble::None; }
 
  private:
   void Set(const std::string& key, Value value);
@@ -47,6 +51,7 @@ class Store : public Service<Store> {
   Values values;
   Values changes;
   bool syncWanted = false;
+  ETrouble trouble = ETrouble::None;
 };
 
 }  // namespace glimmora

@@ -38,13 +38,6 @@ void ForEachRecord(auto visit) {
 
 void KeepDamagedCopy(const std::string& key) { Store::Get().Copy(key, key + ".damaged"); }
 
-// Under 200 characters, however much of a damaged text it quotes.
-std::string Shortened(std::string line) {
-  constexpr size_t Most = 199;
-  if (line.size() > Most) line.replace(Most - 3, line.npos, "...");
-  return line;
-}
-
 // A count is stored as a number, or as the text of one when a hand edit has been there. Whatever else is stored
 // counts as none, and is kept beside it.
 void LoadCounter(const Counter& counter, Repairs& repairs) {
@@ -58,8 +51,7 @@ void LoadCounter(const Counter& counter, Repairs& repairs) {
       counter.Value = Saturate<int>(static_cast<double>(FromJson<int64_t>(*text, EJsonMode::Strict)));
       repairs.Count(Format("{0} written as text", counter.Key));
     } catch (const JsonFormatError&) {
-      Log::Error(
-          Shortened(Format("The stored {0} is not a number and counts as 0; it is kept as {0}.damaged", counter.Key)));
+      Log::BriefError(Format("The stored {0} is not a number and counts as 0; it is kept as {0}.damaged", counter.Key));
       KeepDamagedCopy(counter.Key);
     }
     mended = true;
@@ -86,13 +78,13 @@ void LoadRecord(auto& record) {
     const auto& reasons = setAside.Reasons;
     if (reasons.empty() && repairs.Empty() && record.ToText() == asLoaded) return;
     if (!reasons.empty()) {
-      Log::Error(Shortened(Format("The saved record {0} is damaged; {1} of its parts are set aside, such as {2}", key,
-                                  reasons.size(), reasons.front())));
+      Log::BriefError(Format("The saved record {0} is damaged; {1} of its parts are set aside, such as {2}", key,
+                             reasons.size(), reasons.front()));
       KeepDamagedCopy(key);
     }
-    if (!repairs.Empty()) Log::Warning(Shortened(Format("Repaired the saved record {0}: {1}", key, repairs.Text())));
+    if (!repairs.Empty()) Log::BriefWarning(Format("Repaired the saved record {0}: {1}", key, repairs.Text()));
   } catch (const JsonFormatError& error) {
-    Log::Error(Shortened(Format("The saved record {0} is damaged and starts afresh: {1}", key, error.what())));
+    Log::BriefError(Format("The saved record {0} is damaged and starts afresh: {1}", key, error.what()));
     KeepDamagedCopy(key);
   }
   record.Save(true);
@@ -116,7 +108,7 @@ void PlayerManager::Load() {
 void PlayerManager::LoadCurrency() {
   Repairs repairs;
   for (const Counter& counter : Counters) LoadCounter(counter, repairs);
-  if (!repairs.Empty()) Log::Warning(Format("Repaired the stored counts: {0}", repairs.Text()));
+  if (!repairs.Empty()) Log::BriefWarning(Format("Repaired the stored counts: {0}", repairs.Text()));
 }
 
 void PlayerManager::Save() {
