@@ -108,13 +108,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, OwedBossChest,
                          testing::Values(BossClearKill{false, 0}, BossClearKill{true, 0}, BossClearKill{true, 1},
                                          BossClearKill{true, 2}));
 
-// The next run comes to a clear, normal or boss, before the main page has opened what the kill left owed.
-class OwedRoyalChest : public testing::TestWithParam<int> {};
+// The next run comes to a clear, normal or boss, before the main page has opened what the kill left owed: the keys
+// of that clear stay with the player.
+struct ClearFirst {
+  int Stage, KeysLeft;
+};
 
-TEST_P(OwedRoyalChest, OpensOnceAndTakesTheKeysOnceWhenAClearComesFirst) {
+class OwedRoyalChest : public testing::TestWithParam<ClearFirst> {};
+
+TEST_P(OwedRoyalChest, OpensOnceAndTakesOnlyTheKeysThatFilledItWhenAClearComesFirst) {
   GameRig game({.Saved = {{"OWEDBOSSCHESTS", "Gold Royal"}, {"RKEY", int64_t{3}}}});
   game.Boot();
-  ShowResult(game, "CLEAR", GetParam());
+  ShowResult(game, "CLEAR", GetParam().Stage);
   game.TapWhenReady(game.IsShown("ClearPage/OpenChest") ? "ClearPage/OpenChest" : "ClearPage/Card0/Faces");
   std::vector<EChest> opened;
   game.StepUntil(
@@ -132,11 +137,11 @@ TEST_P(OwedRoyalChest, OpensOnceAndTakesTheKeysOnceWhenAClearComesFirst) {
   if (game.Page() == "CLEAR") game.Tap("ClearPage/Home");
 
   EXPECT_THAT(TakeChestsUntilThePageStays(game), ElementsAre(PictureOf(EChest::Gold)));
-  EXPECT_EQ(PlayerManager::RoyalKey, 0);
+  EXPECT_EQ(PlayerManager::RoyalKey, GetParam().KeysLeft);
   EXPECT_EQ(PlayerManager::RoyalOpenCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, OwedRoyalChest, testing::Values(6, 5));
+INSTANTIATE_TEST_SUITE_P(Stages, OwedRoyalChest, testing::Values(ClearFirst{6, 1}, ClearFirst{5, 3}));
 
 // Whether the chest page that the earlier run ends on opens an owed chest, or one straight from the clear page.
 class EndOnTheChestPage : public testing::TestWithParam<bool> {};

@@ -99,12 +99,11 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
   };
   std::vector<Way> cases = {
       {"CLEAR", 4, 4, {"Card0/Faces", "ClearPage/Next"}, "BATTLE", 5, 1, "chest"},
-      {"CLEAR", 4, 5, {}, "CLEAR", 4, 0, "cards"},
       {"CLEAR", 4, 5, {"Card0/Faces", "Card1/Ad"}, "CLEAR", 4, 0, "cards"},
       {"CLEAR", 4, 5, {"Card0/Faces", "ClearPage/Home"}, "MAIN", 4, 0, "cards"},
       {"CLEAR", 4, 5, {"Card0/Faces", "ClearPage/Retry"}, "BATTLE", 4, 0, "cards"},
       {"CLEAR", 4, 5, {"Card0/Faces", "ClearPage/Boss"}, "BATTLE", 5, 0, "chest"},
-      {"CLEAR", 5, 5, {}, "CLEAR", 6, 0, "keyed cards"},
+      {"CLEAR", 5, 5, {}, "CLEAR", 6, 3, "keyed cards"},
       {"CLEAR", 5, 5, {"ClearPage/OpenChest"}, "CLEAR", 6, 3, "keyed cards"},
       {"CLEAR", 6, 6, {"Card0/Faces", "ClearPage/Next"}, "BATTLE", 7, 1, "keyed cards"},
       {"FAILED", 4, 4, {"StarCard/Ad"}, "FAILED", 4, 0, "keyed cards"},
@@ -117,13 +116,13 @@ TEST(Restarts, EachResultButtonOpensItsPageAndLeavesTheNextRunOnTheStageThatItPl
       {"FAILED", 5, 5, {"FailedPage/Previous"}, "BATTLE", 4, 0, "cards", true},
       {"FAILED", 6, 6, {"StarCard/Ad"}, "FAILED", 6, 0, "keyed cards"},
   };
-  // A normal and an elite stage take each way alike.
+  // A normal and an elite stage take each way alike. A run that ends before the pick leaves it for the next, which
+  // opens it again (OwedRewardsTest).
   const struct {
     std::vector<std::string> Taps;
     std::string Opens;
     int Keys;
   } firstWays[] = {
-      {{}, "CLEAR", 0},
       {{"Card0/Faces"}, "CLEAR", 1},
       {{"Card0/Faces", "Card2/Ad"}, "CLEAR", 2},
       {{"Card0/Faces", "ClearPage/Home"}, "MAIN", 1},

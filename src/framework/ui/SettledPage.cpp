@@ -1,6 +1,7 @@
 #include "framework/ui/SettledPage.h"
 
 #include "engine/scene/Time.h"
+#include "framework/ads/AdSystem.h"
 #include "framework/ui/ZELKPopupBase.h"
 
 namespace glimmora {
@@ -9,13 +10,14 @@ namespace {
 // A page slides in, or fades in from the bridge, in less.
 constexpr float SettleSeconds = 0.4f;
 
+bool IsCovered() { return ZELKPopupBase::CurrentPopup() || (AdSystem::Instance && AdSystem::Instance->IsShowingAd()); }
+
 }  // namespace
 
 Routine WhenSettled(Ref<ZELKPageController> page, std::function<void()> then) {
   const ZELKPageController* const shown = page.Get();
   const double end = Time::Now() + SettleSeconds;
-  co_await Until(
-      [shown, end] { return !shown->IsCurrentPage() || (Time::Now() >= end && !ZELKPopupBase::CurrentPopup()); });
+  co_await Until([shown, end] { return !shown->IsCurrentPage() || (Time::Now() >= end && !IsCovered()); });
   if (shown->IsCurrentPage()) then();
 }
 

@@ -8,7 +8,9 @@
 #include "game/progress/AlertManager.h"
 #include "lobby/navigation/NaviManager.h"
 #include "lobby/settings/TutorialPopup.h"
+#include "rewards/results/ClearPageManager.h"
 #include "rewards/results/OwedBossChests.h"
+#include "rewards/results/OwedPick.h"
 
 namespace glimmora {
 namespace {
@@ -20,6 +22,17 @@ bool IsOnMainPage() { return NaviManager::TabOfCurrentPage() == ENaviTab::Main; 
 void OpenOldestOwedBossChest() {
   const std::vector<EChest> owed = OwedBossChests();
   if (!owed.empty()) OpenOwedBossChest(owed.front(), [] { UIEvent::OpenPage("MAIN"); });
+}
+
+// The run before ended on a clear page before its pick: the player goes back to it at once, in the frame after the
+// page's set-up, and the chests wait. One that cannot be read is dropped. Or it ended between a boss clear and the
+// opening of its chest, or that of the royal chest that its keys filled.
+Routine SettleDebts(Ref<ZELKPageController> page) {
+  if (IsPickOwed()) {
+    co_await NextFrame();
+    if (page->IsCurrentPage() && ClearPageManager::ReopenOwedPick()) co_return;
+  }
+  co_await WhenSettled(page, OpenOldestOwedBossChest);
 }
 
 }  // namespace
@@ -34,15 +47,14 @@ void LobbyMainPageManager::Setup() {
   ZELKAudioManager::Instance->PlayBGM(LobbyBGMClip);
   if (!TutorialPopup::HasBeenSeen()) RestartRoutine(tutorialTimer, ReadyToTutorialPopup());
   AlertManager::Instance->CheckAndUpdate();
-  // The run before ended between the confirmation of a boss chest and its opening, or that of the royal chest that its
-  // keys filled.
-  RestartRoutine(settlingDebt, WhenSettled(Object().Get<ZELKPageController>(), OpenOldestOwedBossChest));
+  RestartRoutine(settlingDebt, SettleDebts(Object().Get<ZELKPageController>()));
 }
 
 void LobbyMainPageManager::OnBackButton() { UIEvent::OpenPopup("QUIT"); }
 
+// A battle won before the pick would deal over it.
 void LobbyMainPageManager::PlayGame() {
-  if (!IsOnMainPage()) return;
+  if (!IsOnMainPage() || IsPickOwed()) return;
   OnPlayGame();
   ZELKAudioManager::Instance->PlaySFX("PLAY");
   ZELKAudioManager::Instance->StopBGM();

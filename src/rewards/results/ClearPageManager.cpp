@@ -1,6 +1,7 @@
 #include "rewards/results/ClearPageManager.h"
 
 #include "engine/render/Screen.h"
+#include "framework/ads/AdSystem.h"
 #include "framework/ads/RewardedAdModule.h"
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/ui/UIEvent.h"
@@ -9,6 +10,7 @@
 #include "game/progress/PlayerManager.h"
 #include "rewards/chests/GachaPageManager.h"
 #include "rewards/results/OwedBossChests.h"
+#include "rewards/results/OwedPick.h"
 
 namespace glimmora {
 namespace {
@@ -27,8 +29,10 @@ ClearPageManager::EClearPageState KindOf(const StagePlayData& stage) {
   }
 }
 
-int KeysNeeded() { return DataManager::Balance().GetKeyNeedsToOpenRoyalChest(PlayerManager::RoyalOpenCount); }
-bool IsRoyalChestOwed() { return PlayerManager::RoyalKey >= KeysNeeded(); }
+bool IsRoyalChestOwed() { return PlayerManager::RoyalKey >= KeysForRoyalChest(); }
+
+// Read from the store by the page that opens this one.
+std::optional<OwedPick> pickToReopen;
 
 void OpenLobby() { UIEvent::OpenPage("MAIN"); }
 
@@ -46,6 +50,18 @@ void ShowFace(RewardCardViewer& card, const RewardContent& content) {
 
 ECat ClearPageManager::RandomCat(EShopItem item) { return GachaPageManager::RandomCat(TierOf(item)); }
 
+void ClearPageManager::ResetRoyalKeyAndAddOpenCount(int filled) {
+  const int earnedSince = std::max(PlayerManager::RoyalKey - filled, 0);
+  PlayerManager::AddRoyalOpen();
+  if (earnedSince > 0) PlayerManager::UpdateRoyalKey(earnedSince);
+}
+
+bool ClearPageManager::ReopenOwedPick() {
+  pickToReopen = LoadOwedPick();
+  if (pickToReopen) UIEvent::OpenPage("CLEAR");
+  return pickToReopen.has_value();
+}
+
 void ClearPageManager::Initialize() {
   ResultPage::Initialize();
   NextButton->OnClick.Add(this, &ClearPageManager::OnClickNextButton);
@@ -62,35 +78,55 @@ void ClearPageManager::Initialize() {
 
 void ClearPageManager::Setup() {
   Enter();
-  if (!std::exchange(flagBackFromGachaPage, false)) BeginClear();
+  if (auto pick = std::exchange(pickToReopen, std::nullopt)) {
+    ResumeOwedPick(pick->Kind, std::move(pick->Cards));
+  } else if (!std::exchange(flagBackFromGachaPage, false)) {
+    BeginClear();
+  }
   UpdateRoyalChestDisplay();
   RestartRoutine(waiting, WaitForResultProcessFinish());
 }
 
+// What the clear earns is stored in the frame that stores the stage as won: the boss chest with its keys, or the
+// cards of the pick.
 void ClearPageManager::BeginClear() {
   ZELKAudioManager::Instance->PlaySFX(VictoryShortMelody);
+  const int clearedStage = PlayerManager::Stage.CurrentStageNumber;
+  PageState = KindOf(PlayerManager::Stage);
+  if (PageState != RepeatStage) PlayerManager::Stage.SetToNextStage();
+  SetRewardContents(clearedStage);
+  PlayerManager::Save();
+  ShowClear();
+}
+
+// The stage was counted, and the cards dealt, by the run that stored them.
+void ClearPageManager::ResumeOwedPick(EClearPageState kind, std::vector<RewardContent> cards) {
+  PageState = kind;
+  contents = std::move(cards);
+  keysToCome = 0;
+  ShowClear();
+}
+
+void ClearPageManager::ShowClear() {
   progress = {};
   for (const auto& card : Cards) card->ResetCard();
   ButtonTweener->TweenToStart(false);
-
-  const int clearedStage = PlayerManager::Stage.CurrentStageNumber;
-  PageState = KindOf(PlayerManager::Stage);
-  if (PageState != RepeatStage) {
-    PlayerManager::Stage.SetToNextStage();
-    PlayerManager::Save();
-  }
-
-  SetRewardContents(clearedStage);
   UpdateButtonUI();
   UpdateAdButtonState();
 }
 
 void ClearPageManager::SetRewardContents(int clearedStage) {
+  keysToCome = 0;
   if (PageState == BossStage) {
     contents.clear();
     BossClearChest = DrawBossChest().value_or(BossClearChest);
+    OweBossChest(BossClearChest);
+    keysToCome = KeysPerBoss;
+    PlayerManager::UpdateRoyalKey(KeysPerBoss);
+    OweRoyalChestIfFilled();
   } else {
     contents = PageState == EliteStage ? DealEliteCards() : DealCurrencyCards(clearedStage);
+    StoreOwedPick({PageState, contents});
   }
 }
 
@@ -121,7 +157,7 @@ void ClearPageManager::UpdateAdButtonState() {
 }
 
 void ClearPageManager::UpdateRoyalChestDisplay() {
-  RoyalChestDisplay->ResetView(PlayerManager::RoyalKey, KeysNeeded());
+  RoyalChestDisplay->ResetView(PlayerManager::RoyalKey - keysToCome, KeysForRoyalChest());
 }
 
 void ClearPageManager::OnClickCard(int index) {
@@ -177,8 +213,10 @@ void ClearPageManager::RewardNormalCard(int index) {
   progress.flagRoyalKeyProcessFinish = PageState == RepeatStage;
   if (PageState != RepeatStage) {
     PlayerManager::UpdateRoyalKey(1);
+    OweRoyalChestIfFilled();
     SingleKeyHolders[index]->Snap();
   }
+  if (!content.AdWatched) ForgetOwedPick();
   PlayerManager::Save();
 }
 
@@ -192,10 +230,8 @@ void ClearPageManager::OnClickOpenRewardChest() {
   if (std::exchange(progress.flagLeastOneCardFlipped, true)) return;
   BossClearConfirmButton->SetActive(false);
   StartRoutine(FlyChestCard());
-  PlayerManager::UpdateRoyalKey(KeysPerBoss);
-  OweBossChest(BossClearChest);
-  if (IsRoyalChestOwed()) OweBossChest(EChest::Royal);
-  PlayerManager::Save();
+  // The chest and its keys were stored with the win.
+  keysToCome = 0;
   TripleKeyHolder->Snap();
 }
 
@@ -216,13 +252,14 @@ void ClearPageManager::OnAdditionalKeyArrived() {
 Routine ClearPageManager::WaitForResultProcessFinish() {
   co_await Until([this] { return progress.flagFlipAnimationEnd && progress.flagRoyalKeyProcessFinish; });
   co_await NextFrame();
-  // The royal chest waits for whatever its page would cut short.
-  co_await Until([this] { return !IsRoyalChestOwed() || IsAtRest(); });
+  // A chest waits for whatever its page would cut short.
+  co_await Until([this] { return (PageState != BossStage && !IsRoyalChestOwed()) || IsAtRest(); });
   CheckLast();
 }
 
 bool ClearPageManager::IsAtRest() const {
-  return !IsAdShowing() && !RoyalChestDisplay->IsPlaying() && !RoyalChestDisplay->IsGlowing() &&
+  return !IsAdShowing() && !(AdSystem::Instance && AdSystem::Instance->IsShowingAd()) &&
+         !RoyalChestDisplay->IsPlaying() && !RoyalChestDisplay->IsGlowing() &&
          std::ranges::none_of(SingleKeyHolders, &RoyalKeyHolder::IsFlying) &&
          std::ranges::none_of(Cards, &RewardCardViewer::IsFlipping);
 }

@@ -33,9 +33,12 @@ class ClearPageManager : public ResultPage {
 
   // For an elite stage's card, among the cats that the player's highest stage has unlocked.
   static ECat RandomCat(EShopItem item);
-  // Just before a royal chest opens: the keys go in the frame in which the gifts come, so the store holds either the
-  // one or the other.
-  static void ResetRoyalKeyAndAddOpenCount() { PlayerManager::AddRoyalOpen(); }
+  // Just before a royal chest opens: the keys that filled it go in the frame in which the gifts come, so the store
+  // holds either the one or the other. Keys earned since it was filled stay.
+  static void ResetRoyalKeyAndAddOpenCount(int filled);
+  // Opens the page again on the pick that an earlier run stored with its win, in place of a new clear. Returns whether
+  // one could be read.
+  static bool ReopenOwedPick();
 
   void Initialize() override;
   void Setup() override;
@@ -51,6 +54,8 @@ class ClearPageManager : public ResultPage {
   };
 
   void BeginClear();
+  void ResumeOwedPick(EClearPageState kind, std::vector<RewardContent> cards);
+  void ShowClear();
   void SetRewardContents(int clearedStage);
   void UpdateButtonUI();
   void UpdateAdButtonState();
@@ -88,6 +93,8 @@ class ClearPageManager : public ResultPage {
   EChest BossClearChest = EChest::Normal;
   Progress progress;
   bool flagBackFromGachaPage = false;
+  // The boss's keys, stored with the win, that the bar shows when the chest card is confirmed.
+  int keysToCome = 0;
   RoutineHandle waiting;
 };
 
