@@ -3,11 +3,14 @@
 #include <sstream>
 
 #include "battle/BattleManager.h"
+#include "framework/ads/AdSystem.h"
+#include "framework/core/Format.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "rewards/chests/GachaPageManager.h"
 #include "rewards/results/ClearPageManager.h"
+#include "support/Jobs.h"
 #include "support/RewardDrivers.h"
 #include "support/ShopRig.h"
 
@@ -35,9 +38,9 @@ std::string Holdings() {
   return holdings;
 }
 
-void ConfirmBossChest(GameRig& game) {
+void ConfirmBossChest(GameRig& game, bool confirmed = true) {
   ShowResult(game, "CLEAR", 5);
-  game.TapWhenReady("ClearPage/OpenChest");
+  if (confirmed) game.TapWhenReady("ClearPage/OpenChest");
 }
 
 void StartBattle(GameRig& game) {
@@ -64,21 +67,23 @@ std::vector<std::string> TakeChestsUntilThePageStays(GameRig& game, const std::s
   return chests;
 }
 
-// A boss clear whose confirmation fills the royal keys, or not, and the last page that the earlier run reaches.
+// A boss clear whose keys fill the royal chest, or not, and the last page that the earlier run reaches: the clear page
+// before its chest card is confirmed, or after, or a chest page.
 struct BossClearKill {
   bool FillsTheKeys;
   int ChestsPaidBefore;
+  bool Confirmed = true;
 };
 
 class OwedBossChest : public testing::TestWithParam<BossClearKill> {};
 
 TEST_P(OwedBossChest, AndTheRoyalChestOfItsKeysOpenOnceAcrossTheKillAndLeadBackToTheLobby) {
-  const auto [fillsTheKeys, paidBefore] = GetParam();
+  const auto [fillsTheKeys, paidBefore, confirmed] = GetParam();
   const Store::Values saved = EarlierRun([&](GameRig& game) {
     game.Boot();
     // The first royal chest needs the three keys of a boss, the second more.
     if (!fillsTheKeys) PlayerManager::AddRoyalOpen();
-    ConfirmBossChest(game);
+    ConfirmBossChest(game, confirmed);
     std::string chests = game.The<ClearPageManager>().ChestPicture->Sprite.Name();
     if (fillsTheKeys) chests += ' ' + PictureOf(EChest::Royal);
     Store::Get().SetString("chests", chests);
@@ -105,8 +110,104 @@ TEST_P(OwedBossChest, AndTheRoyalChestOfItsKeysOpenOnceAcrossTheKillAndLeadBackT
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OwedBossChest,
-                         testing::Values(BossClearKill{false, 0}, BossClearKill{true, 0}, BossClearKill{true, 1},
+                         testing::Values(BossClearKill{false, 0, false}, BossClearKill{true, 0, false},
+                                         BossClearKill{false, 0}, BossClearKill{true, 0}, BossClearKill{true, 1},
                                          BossClearKill{true, 2}));
+
+// A clear of cards that the earlier run leaves on "Pick a card!", and what the pick leaves.
+struct PickKill {
+  int Stage, Highest, NextStage, Keys;
+};
+
+// What the three cards show once one is picked, and what the player holds.
+std::string PickOnTheReopenedPage(GameRig& game) {
+  game.AwaitPage("CLEAR");
+  const ClearPageManager& page = game.The<ClearPageManager>();
+  if (!page.PickPrompt->IsActiveInScene()) throw RigFailure("The pick is not offered");
+  game.TapWhenReady("ClearPage/Card1/Faces");
+  game.Wait(2);
+  std::string faces;
+  for (const auto& card : page.Cards) {
+    const auto& picture = card->Cat->IsRunning() ? card->Cat : card->Equipment;
+    faces += card->Star->IsActiveSelf()   ? "star"
+             : card->Ruby->IsActiveSelf() ? "ruby"
+             : picture->IsRunning()       ? picture->Sprite.Name()
+                                          : "blank";
+    faces += card->Amount->Text + ' ';
+  }
+  return faces + Format("stage {0} of {1}, keys {2}", PlayerManager::Stage.CurrentStageNumber,
+                        PlayerManager::Stage.HighestStageNumber, PlayerManager::RoyalKey);
+}
+
+class KilledBeforeThePick : public testing::TestWithParam<PickKill> {};
+
+TEST_P(KilledBeforeThePick, TheNextStartOpensTheSamePickAndPaysItOnce) {
+  const PickKill c = GetParam();
+  // As the battle left it.
+  StagePlayData stage;
+  stage.CurrentStageNumber = c.Stage;
+  stage.HighestStageNumber = c.Highest;
+  const Store::Values won = KilledRun(
+      [&](GameRig& game) {
+        game.Boot();
+        ShowResult(game, "CLEAR", c.Stage, c.Highest);
+      },
+      {.Saved = {{"Stage", stage.ToText()}}});
+  // Were the cards dealt anew, another seed would deal others.
+  std::vector<Job> starts;
+  for (const uint64_t seed : {2, 3}) {
+    starts.push_back({Format("seed {0}", seed), [&, seed] {
+                        GameRig game({.Seed = seed, .Saved = won});
+                        game.Boot();
+                        return PickOnTheReopenedPage(game);
+                      }});
+  }
+  const auto picks = RunJobs(starts);
+  ASSERT_TRUE(picks[0] && picks[1]);
+  EXPECT_EQ(*picks[0], *picks[1]);
+  EXPECT_THAT(*picks[0], testing::EndsWith(Format("stage {0} of {1}, keys {2}", c.NextStage,
+                                                  std::max(c.NextStage, c.Highest), c.Keys)));
+
+  // Once the pick is stored, nothing of it is offered again.
+  const Store::Values picked = KilledRun(
+      [](GameRig& game) {
+        game.Boot();
+        game.AwaitPage("CLEAR");
+        game.TapWhenReady("ClearPage/Card1/Faces");
+        Store::Get().SetString("holdings", Holdings());
+      },
+      {.Saved = won});
+  GameRig game({.Saved = picked});
+  game.Boot();
+  game.Wait(2);
+  EXPECT_EQ(game.Page(), "MAIN");
+  EXPECT_EQ(Holdings(), std::get<std::string>(picked.at("holdings")));
+  EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, c.NextStage);
+}
+
+// A plain stage, an elite one, and the stage before a boss replayed, which brings no key.
+INSTANTIATE_TEST_SUITE_P(Stages, KilledBeforeThePick,
+                         testing::Values(PickKill{2, 2, 3, 1}, PickKill{3, 3, 4, 1}, PickKill{4, 5, 4, 0}));
+
+TEST(OwedPick, OneThatCannotBeReadIsKeptAsideAndTheMainPageStays) {
+  for (const Store::Value& stored :
+       {Store::Value{"Normal STAR/10 RUBY/x -/0"}, Store::Value{"Elite C:Nobody/3 -/0 -/0"},
+        Store::Value{"Normal STAR/10"}, Store::Value{int64_t{3}}}) {
+    const Store::Values saved = EarlierRun(
+        [&](GameRig& game) {
+          game.ExpectError("OWEDPICK cannot be read");
+          game.Boot();
+          game.Wait(1);
+          Store::Get().SetString("page", game.Page());
+          Store::Get().SetInt("errors", game.CountLogged("OWEDPICK cannot be read"));
+        },
+        {.Saved = {{"OWEDPICK", stored}}});
+    EXPECT_EQ(std::get<std::string>(saved.at("page")), "MAIN");
+    EXPECT_EQ(std::get<int64_t>(saved.at("errors")), 1);
+    EXPECT_EQ(saved.at("OWEDPICK.damaged"), stored);
+    EXPECT_EQ(saved.at("OWEDPICK"), Store::Value{""});
+  }
+}
 
 // The next run comes to a clear, normal or boss, before the main page has opened what the kill left owed: the keys
 // of that clear stay with the player.
@@ -231,6 +332,29 @@ TEST(OwedFreeChest, AnAdThatEndsInABattleKeepsItsChestForTheNextVisitToTheShop) 
   EXPECT_EQ(game.Page(), "SHOP");
   EXPECT_TRUE(game.IsShown("FreeChest/Timer"));
 }
+
+// An ad asked for before the page has settled, on the main page and on the shop: the owed chest opens once its card
+// is closed, not beneath it.
+class OwedChestAndAnAd : public testing::TestWithParam<bool> {};
+
+TEST_P(OwedChestAndAnAd, TheChestWaitsForTheAdsCard) {
+  const bool onTheShop = GetParam();
+  GameRig game(
+      {.Saved = {{onTheShop ? "OWEDCHESTS" : "OWEDBOSSCHESTS", onTheShop ? Store::Value{int64_t{1}} : "Gold"}}});
+  game.Boot({.PlaceholderAds = true});
+  if (onTheShop) game.Tap("ShopTab");
+  game.Wait(0.2);
+  ASSERT_TRUE(AdSystem::Instance->IsRewardedAdReady());
+  AdSystem::Instance->ShowRewardedAd([] {});
+  game.Wait(2);
+  EXPECT_TRUE(game.IsShown("PlaceholderAd"));
+  EXPECT_EQ(game.Page(), onTheShop ? "SHOP" : "MAIN");
+  game.Tap("PlaceholderAd/Close");
+  game.AwaitPage("GACHA");
+  EXPECT_EQ(BlackBoard::ChestToOpen, onTheShop ? EChest::Legend : EChest::Gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OwedChestAndAnAd, testing::Bool());
 
 // As runs that ended at the wrong moments would leave them.
 TEST(OwedRewards, OfEveryKindAtOnceEachIsPaidOnceInOrderOnItsOwnPage) {
