@@ -67,6 +67,15 @@ std::vector<std::string> TakeChestsUntilThePageStays(GameRig& game, const std::s
   return chests;
 }
 
+// The next run stays in the lobby with the holdings that the earlier one noted.
+void ExpectTheLobbyToPayNothingMore(const Store::Values& saved) {
+  GameRig game({.Saved = saved});
+  game.Boot();
+  game.Wait(3);
+  EXPECT_EQ(game.Page(), "MAIN");
+  EXPECT_EQ(Holdings(), std::get<std::string>(saved.at("holdings")));
+}
+
 // A boss clear whose keys fill the royal chest, or not, and the last page that the earlier run reaches: the clear page
 // before its chest card is confirmed, or after, or a chest page.
 struct BossClearKill {
@@ -177,11 +186,7 @@ TEST_P(KilledBeforeThePick, TheNextStartOpensTheSamePickAndPaysItOnce) {
         Store::Get().SetString("holdings", Holdings());
       },
       {.Saved = won});
-  GameRig game({.Saved = picked});
-  game.Boot();
-  game.Wait(2);
-  EXPECT_EQ(game.Page(), "MAIN");
-  EXPECT_EQ(Holdings(), std::get<std::string>(picked.at("holdings")));
+  ExpectTheLobbyToPayNothingMore(picked);
   EXPECT_EQ(PlayerManager::Stage.CurrentStageNumber, c.NextStage);
 }
 
@@ -269,11 +274,7 @@ TEST_P(EndOnTheChestPage, AfterItsSetUpNothingIsPaidAgain) {
         {.Saved = saved});
   }
 
-  GameRig game({.Saved = saved});
-  game.Boot();
-  game.Wait(3);
-  EXPECT_EQ(game.Page(), "MAIN");
-  EXPECT_EQ(Holdings(), std::get<std::string>(saved.at("holdings")));
+  ExpectTheLobbyToPayNothingMore(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Owed, EndOnTheChestPage, testing::Bool());
