@@ -15,6 +15,7 @@ using enum ClearPageManager::EClearPageState;
 // The page's kind and the three cards, separated by spaces, as in "Elite C:FireRareCat/3 E:Dice/2 STAR/330". A blank
 // card is "-/0". Older builds do not know the key.
 constexpr const char* OwedKey = "OWEDPICK";
+constexpr const char* DamagedKey = "OWEDPICK.damaged";
 constexpr size_t CardCount = 3;
 
 constexpr std::pair<ClearPageManager::EClearPageState, const char*> Kinds[] = {
@@ -91,8 +92,8 @@ std::optional<OwedPick> LoadOwedPick() {
   const auto* text = std::get_if<std::string>(&Store::Get().All().at(OwedKey));
   auto pick = text ? Parse(*text) : std::nullopt;
   if (!pick) {
-    Log::BriefError(Format("The stored {0} cannot be read and is dropped; it is kept as {0}.damaged", OwedKey));
-    Store::Get().Copy(OwedKey, std::string(OwedKey) + ".damaged");
+    Log::BriefError(Format("The stored {0} cannot be read and is dropped; it is kept as {1}", OwedKey, DamagedKey));
+    Store::Get().Copy(OwedKey, DamagedKey);
     ForgetOwedPick();
   }
   return pick;
