@@ -11,6 +11,7 @@
 #include "lobby/navigation/NaviManager.h"
 #include "rewards/chests/GachaPageManager.h"
 #include "rewards/results/OwedBossChests.h"
+#include "rewards/results/OwedPick.h"
 #include "rewards/results/RoyalChestKeyProgressDisplay.h"
 #include "rewards/shop/ShopChests.h"
 #include "scenes/MainScene.h"
@@ -134,6 +135,7 @@ void Connect(TestManager& panel, const MainScene& scene) {
   panel.ForgetOwedRewards = [] {
     ForgetOwedBossChests();
     ForgetOwedShopChests();
+    ForgetOwedPick();
     // Used up, and given to no battle.
     TakeNextBattleBuff();
   };
