@@ -45,6 +45,9 @@ void Bind(sqlite3_stmt* statement, int index, double value) { sqlite3_bind_doubl
 void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
   sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
+void Bind(sqlite3_stmt* statement, int index, const Store::Bytes& value) {
+  sqlite3_bind_blob64(statement, index, value.Held.data(), value.Held.size(), SQLITE_STATIC);
+}
 
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -55,6 +58,10 @@ Store::Value ValueAt(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(row, column)};
     case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+      return Store::Bytes{bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : ""};
+    }
     default: return TextAt(row, column);
   }
 }

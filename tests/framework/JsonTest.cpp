@@ -22,6 +22,15 @@ struct Crate {
   GLIMMORA_FIELDS(Fruit, Count);
 };
 
+// A crate that stands for nothing without its fruit.
+struct Label {
+  EFruit Fruit = EFruit::Apple;
+  int Count = 0;
+
+  static constexpr std::string_view JsonRequired = "Fruit";
+  GLIMMORA_FIELDS(Fruit, Count);
+};
+
 struct Shipment {
   std::optional<std::string> Note;
   std::vector<Crate> Crates;
@@ -130,11 +139,14 @@ TEST(Json, SalvagingSetsAsideWhatItCannotReadAndKeepsTheRest) {
     size_t SetAside;
     int Nulls = 0;
   } cases[] = {
+      // A member of a row is set aside alone; a fruit then names none.
       {R"({"Crates":[{"Fruit":"Plum"},{"Fruit":"Pear","Count":2}],"Paid":true})",
-       R"({"Note":null,"Crates":[{"Fruit":"Pear","Count":2}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":true})",
+       R"({"Note":null,"Crates":[{"Fruit":"2","Count":7},{"Fruit":"Pear","Count":2}],"Weights":{},)"
+       R"("Sent":"0001-01-01 00:00:00","Paid":true})",
        1},
       {R"({"Crates":[{"Count":1.5},{"Count":2147483648},{}]})",
-       R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":7}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})",
+       R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":7},{"Fruit":"Apple","Count":7},{"Fruit":"Apple","Count":7}],)"
+       R"("Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})",
        2},
       {R"({"Weights":{1:2,2:99999999999999999999,2:3,3:4}})",
        R"({"Note":null,"Crates":[],"Weights":{1:2,2:3,3:4},"Sent":"0001-01-01 00:00:00","Paid":false})", 1},
@@ -153,7 +165,8 @@ TEST(Json, SalvagingSetsAsideWhatItCannotReadAndKeepsTheRest) {
       // A byte that is no UTF-8, in a value, in a key of the record, and in a key of an element.
       {"{\"Note\":\"n\xFFte\",\"Crates\":[{\"Fruit\":\"P\xE9"
        "ar\"},{\"Co\xC3unt\":1},{}],\"P\xC1id\":true}",
-       R"({"Note":null,"Crates":[{"Fruit":"Apple","Count":7}],"Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})",
+       R"({"Note":null,"Crates":[{"Fruit":"2","Count":7},{"Fruit":"Apple","Count":7},{"Fruit":"Apple","Count":7}],)"
+       R"("Weights":{},"Sent":"0001-01-01 00:00:00","Paid":false})",
        4},
       // Of a key given twice the first is kept.
       {R"({"Paid":true,"Crates":[{"Count":1,"Count":2}],"Paid":false,"Note":null,"Note":"second"})",
@@ -174,6 +187,20 @@ TEST(Json, SalvagingSetsAsideWhatItCannotReadAndKeepsTheRest) {
       }
     }
   }
+  // A row without its required member is left out, in whatever order its members stand.
+  {
+    JsonSetAside heard;
+    const std::string text = R"([{"Count":1,"Fruit":"Pear"},{"Count":2.5,"Fruit":"Pear"},{"Count":3},)"
+                             R"({"Fruit":"Plum","Count":4},{"Fruit":null,"Count":5},{"Fruit":"Apple"}])";
+    EXPECT_EQ(ToJson(FromJson<std::vector<Label>>(text, EJsonMode::Salvage)),
+              R"([{"Fruit":"Pear","Count":1},{"Fruit":"Pear","Count":0},{"Fruit":"Apple","Count":0}])");
+    EXPECT_EQ(heard.Reasons.size(), 4u);
+    EXPECT_THROW(FromJson<std::vector<Label>>(R"([{"Count":3}])"), JsonFormatError);
+  }
+  // A record that names none of its members, such as another record's text, is none of it.
+  EXPECT_THAT([] { FromJson<Shipment>(R"({"Rows":[],"Old":1})", EJsonMode::Salvage); },
+              ThrowsMessage<JsonFormatError>(HasSubstr("names nothing")));
+  EXPECT_EQ(ToJson(FromJson<Shipment>(R"({"Rows":[],"Old":1})")), ToJson(FromJson<Shipment>("{}", EJsonMode::Salvage)));
   // What cannot be stepped over leaves nothing to salvage.
   const std::string unreadable[] = {
       R"({"Crates":[{"Fruit":"Plum"]})",
@@ -205,20 +232,26 @@ std::string Damaged(int shape, int size) {
              "{}]}";
     case 6: return R"({"Note":")" + std::string(size, 'a') + "\xFF\"}";
     case 7: return R"({"Paid":true)" + Repeated(size, R"(,"Paid":[false])") + "}";
-    default: return R"({"Crates":[{"Count":)" + std::string(size, '1') + "}]}";
+    case 8: return R"({"Crates":[{"Count":)" + std::string(size, '1') + "}]}";
+    // A member set aside, and then a break in its row.
+    default: return R"({"Crates":[{"Fruit":")" + std::string(size, 'a') + R"(","Count":1]})";
   }
 }
 
 TEST(Json, SalvagingLooksAtEachCharacterABoundedNumberOfTimes) {
-  constexpr int Shapes = 9;
+  constexpr int Shapes = 11;
   for (int shape = 0; shape < Shapes; ++shape) {
     for (int size : {10, 300, 30000}) {
-      const std::string text = Damaged(shape, size);
+      // The last is a row that lacks its required member after one of its members has been set aside.
+      const bool labels = shape == Shapes - 1;
+      const std::string text =
+          labels ? R"([{"Count":)" + std::string(size, '1') + R"(,"Note":1}])" : Damaged(shape, size);
       JsonSetAside heard;
       JsonReader reader(text, EJsonMode::Salvage);
       Shipment shipment;
+      std::vector<Label> row;
       try {
-        ReadJson(reader, shipment);
+        labels ? ReadJson(reader, row) : ReadJson(reader, shipment);
       } catch (const JsonFormatError&) {
       }
       // Once to read, and once more to step over what could not be read.

@@ -5,7 +5,9 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 
+#include "engine/services/Log.h"
 #include "game/common/BlackBoard.h"
 #include "game/progress/PlayerManager.h"
 #include "support/GameRig.h"
@@ -82,6 +84,21 @@ Store::Values NewPlayerSave() {
   return rig.Store.All();
 }
 
+// Every line that loading writes, with its level's prefix, as the terminal shows it.
+std::vector<std::string> LinesOfLoad() {
+  Log::SetSink({});
+  testing::internal::CaptureStderr();
+  PlayerManager::Load();
+  std::istringstream text(testing::internal::GetCapturedStderr());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+void ExpectShort(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+}
+
 TEST(SavedProgress, ANewPlayerStartsWithFourCatsAndNothingWritten) {
   Rig rig;
   PlayerManager::Load();
@@ -144,7 +161,9 @@ TEST(SavedProgress, AnUnreadableRecordIsSetAsideAndStartsAfreshAlone) {
     for (const Store::Value& damaged :
          {Store::Value(sound.substr(0, sound.size() - 1)), Store::Value("null"), Store::Value(""),
           Store::Value(int64_t{7}), Store::Value(0.5), Store::Value(unclosed + std::string(22, '[')),
-          Store::Value(unclosed + std::string(400000, '[')), Store::Value(unclosed + Repeated(400000, R"({"x":)"))}) {
+          Store::Value(unclosed + std::string(400000, '[')), Store::Value(unclosed + Repeated(400000, R"({"x":)")),
+          // Another record's text, which names none of this one's members.
+          Store::Value(TextOf(save, key == "Cats" ? "Deck" : "Cats"))}) {
       save[key] = damaged;
       Rig rig({.Saved = save});
       PlayerManager::Load();
@@ -160,15 +179,56 @@ TEST(SavedProgress, AnUnreadableRecordIsSetAsideAndStartsAfreshAlone) {
   }
 }
 
+// What was set aside earlier is kept as it is, and a copy that is there already is not taken again.
+TEST(SavedProgress, ALaterDamageIsKeptBesideTheEarlierOnes) {
+  Store::Values sound = SoundSave();
+  const std::string unclosed = TextOf(sound, "Cats").substr(1);
+  const struct {
+    std::string Key;
+    Store::Value Damaged;
+    Store::Values Kept, Expected;
+  } cases[] = {
+      {"Cats", unclosed, {{"Cats.damaged", "first"}}, {{"Cats.damaged", "first"}, {"Cats.damaged2", unclosed}}},
+      {"Cats",
+       unclosed,
+       {{"Cats.damaged", "first"}, {"Cats.damaged2", int64_t{2}}},
+       {{"Cats.damaged", "first"}, {"Cats.damaged2", int64_t{2}}, {"Cats.damaged3", unclosed}}},
+      {"Cats", unclosed, {{"Cats.damaged", unclosed}}, {{"Cats.damaged", unclosed}}},
+      {"STAR", "many", {{"STAR.damaged", "few"}}, {{"STAR.damaged", "few"}, {"STAR.damaged2", "many"}}},
+      {"OWEDBOSSCHESTS",
+       int64_t{3},
+       {{"OWEDBOSSCHESTS.damaged", int64_t{3}}},
+       {{"OWEDBOSSCHESTS.damaged", int64_t{3}}}},
+  };
+  for (const auto& [key, damaged, kept, expected] : cases) {
+    SCOPED_TRACE(key + " " + testing::PrintToString(kept).substr(0, 100));
+    Store::Values save = SoundSave();
+    save[key] = damaged;
+    save.insert(kept.begin(), kept.end());
+    Rig rig({.Saved = save});
+    LinesOfLoad();
+    for (const auto& [name, value] : expected) EXPECT_EQ(rig.Store.All().at(name), value) << name;
+    EXPECT_EQ(
+        std::ranges::count_if(rig.Store.All(), [&](const auto& entry) { return entry.first.starts_with(key + "."); }),
+        std::ssize(expected));
+  }
+}
+
 // A part that cannot be read is set aside alone, and the stored text is kept beside the record.
 TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
   const std::string lastCat = R"({"Cat":"DarkLegendCat","SelectedSkill":"Freeze",)"
                               R"("Status":{"Known":true,"Level":3,"Stack":12}})";
   const std::string newLastCat = R"({"Cat":"DarkLegendCat","SelectedSkill":"Minebomb",)"
                                  R"("Status":{"Known":false,"Level":1,"Stack":0}})";
+  const std::string levelOne = R"({"Cat":"DarkLegendCat","SelectedSkill":"Freeze",)"
+                               R"("Status":{"Known":true,"Level":1,"Stack":12}})";
+  const std::string ownSkill = R"({"Cat":"DarkLegendCat","SelectedSkill":"Minebomb",)"
+                               R"("Status":{"Known":true,"Level":3,"Stack":12}})";
   const std::string lastItem = R"(,{"Equipment":"Dice","Status":{"Known":true,"Level":2,"Stack":5}})";
   const std::string slots = R"(,"Paint"],"AvailableEquipmentSlotCount":3)";
-  const std::string secondStage = R"({"StageNumber":22,"EnemyType":"Dark"},)";
+  const std::string cycle = R"([{"StageNumber":21,"EnemyType":"None"},{"StageNumber":22,"EnemyType":"Dark"},)"
+                            R"({"StageNumber":23,"EnemyType":"Ice"},{"StageNumber":24,"EnemyType":"None"},)"
+                            R"({"StageNumber":25,"EnemyType":"Wind"}])";
   const auto edit = [](std::string text, const std::string& part, const std::string& replacement) {
     return text.replace(text.find(part), part.size(), replacement);
   };
@@ -182,8 +242,13 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
     std::string DeckSound, DeckRepaired;
   } cases[] = {
       {"Cats", lastCat, edit(lastCat, "DarkLegendCat", "SuperCat"), newLastCat, SetAside},
-      {"Cats", lastCat, edit(lastCat, "3", "99999999999"), newLastCat, SetAside},
-      {"Cats", lastCat, edit(lastCat, "true", "\"yes\""), newLastCat, SetAside},
+      // A member of a row is set aside alone, and takes what the repair gives it: the row keeps the rest.
+      {"Cats", lastCat, edit(lastCat, "3", "99999999999"), levelOne, SetAside},
+      {"Cats", lastCat, edit(lastCat, "3", "2.0"), levelOne, SetAside},
+      {"Cats", lastCat, edit(lastCat, "3", std::string(400, '7')), levelOne, SetAside},
+      {"Cats", lastCat, edit(lastCat, "Freeze", "Boom"), ownSkill, SetAside},
+      {"Cats", lastCat, edit(lastCat, "Freeze", std::string("Fre\0eze", 7)), ownSkill, SetAside},
+      {"Cats", lastCat, edit(lastCat, "true", "\"yes\""), lastCat, SetAside},
       {"Equipments", lastItem, edit(lastItem, "Dice", "Sword"),
        R"(,{"Equipment":"Dice","Status":{"Known":false,"Level":1,"Stack":0}})", SetAside, equipped,
        R"(["Gun","Paint"])"},
@@ -194,10 +259,11 @@ TEST(SavedProgress, AnUnplayableRecordIsRepairedTheLeast) {
       {"Shop", R"("CheckedDailyShop":true)", R"("CheckedDailyShop":"yes")", R"("CheckedDailyShop":false)", SetAside},
       {"Stage", ":22,", ":99999999999,", ":1,", SetAside},
       {"Stage", ",22:40}", ",22:99999999999}", "}", SetAside},
-      {"Stage", secondStage, edit(secondStage, "Dark", "Purple"), "", SetAside},
+      // A cycle that holds an element of no name is drawn again.
+      {"Stage", cycle, edit(cycle, "Dark", "Purple"), "[]", SetAside},
       // Deeper than anything that the record holds, of lists and of objects.
-      {"Cats", lastCat, edit(lastCat, R"({"Known":true,"Level":3,"Stack":12})", Nested(1000, "[", "]")), newLastCat,
-       SetAside},
+      {"Cats", lastCat, edit(lastCat, R"({"Known":true,"Level":3,"Stack":12})", Nested(1000, "[", "]")),
+       edit(lastCat, R"({"Known":true,"Level":3,"Stack":12})", R"({"Known":false,"Level":1,"Stack":0})"), SetAside},
       {"Stage", ",22:40}", ",22:" + Nested(1000, "[", "]") + "}", "}", SetAside},
       {"Shop", R"("CheckedDailyShop":true)", R"("CheckedDailyShop":)" + Nested(1000, R"({"a":)", "}"),
        R"("CheckedDailyShop":false)", SetAside},
@@ -418,6 +484,14 @@ TEST(SavedProgress, WhatWasRepairedIsToldInOneShortLine) {
     EXPECT_EQ(damaged.CountLogged("Equipments is damaged"), 1);
     for (const std::string& line : damaged.Logged()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
   }
+
+  // As the terminal shows them, with their prefixes.
+  Store::Values counts = Edited("Deck", "LightLegendCat", std::string(300, 'L'));
+  for (const char* key : {"STAR", "RUBY", "RKEY", "ROYALOPEN"}) counts[key] = "-1";
+  Rig rig({.Saved = counts});
+  const std::vector<std::string> lines = LinesOfLoad();
+  EXPECT_EQ(lines.size(), 3u);
+  ExpectShort(lines);
 }
 
 TEST(SavedProgress, AMalformedDailyStockIsDropped) {
@@ -526,38 +600,61 @@ TEST(SavedProgress, WhatWasMendedIsStoredAndNothingElse) {
               ElementsAre(ElementsAre(Key("Cats"), Key("Deck"), Key("ROYALOPEN"), Key("STAR"), Key("Stage"))));
 }
 
-// As a spreadsheet or a hand-written update leaves them.
+// As a spreadsheet, a hand-written update or another program leaves them: the currencies, and the debts of rewards
+// owed across a restart.
 TEST(SavedProgress, ACountStoredAsTextIsReadAsItsNumberAndAnythingElseIsKeptAside) {
+  const std::string bossChests = "OWEDBOSSCHESTS";
   const struct {
-    const char* Key;
-    Store::Value Stored;
-    int Read;
+    std::string Key;
+    Store::Value Stored, Read;
+    // What the line about it says; an error keeps the value aside.
+    std::string Told;
     bool KeptAside = false;
   } cases[] = {
-      {"STAR", "620", 620},
-      {"RUBY", "+35", 35},
-      {"RKEY", "-2", 0},
-      {"ROYALOPEN", "0", 0},
-      {"STAR", "99999999999", 2147483647},
-      {"STAR", "620 stars", 0, true},
-      {"RUBY", "6.2e2", 0, true},
-      {"RKEY", "", 0, true},
-      {"ROYALOPEN", "\xFF", 0, true},
-      {"STAR", Repeated(10000, "9") + "x", 0, true},
+      {"STAR", "620", 620, "STAR written as text"},
+      {"RUBY", "+35", 35, "RUBY written as text"},
+      {"RKEY", "-2", 0, "RKEY below 0"},
+      {"ROYALOPEN", "0", 0, "ROYALOPEN written as text"},
+      {"STAR", "99999999999", 2147483647, "STAR written as text"},
+      {"RUBY", Store::Bytes{"35"}, 35, "RUBY written as bytes"},
+      {"STAR", "620 stars", 0, "STAR is not a number", true},
+      {"RUBY", "6.2e2", 0, "RUBY is not a whole number", true},
+      {"STAR", "1e3", 0, "STAR is not a whole number", true},
+      {"STAR", "620.0", 0, "STAR is not a whole number", true},
+      {"STAR", std::string(400, '9'), 0, "STAR is too large a number", true},
+      {"RKEY", "", 0, "RKEY is not a number", true},
+      {"ROYALOPEN", "\xFF", 0, "ROYALOPEN is not a number", true},
+      {"STAR", Repeated(10000, "9") + "x", 0, "STAR is not a number", true},
+      {"RKEY", Store::Bytes{std::string("\0\x01", 2)}, 0, "RKEY is not a number", true},
+      {"OWEDCHESTS", "2", 2, "OWEDCHESTS written as text"},
+      {"OWEDFREECHESTS", Store::Bytes{"1"}, 1, "OWEDFREECHESTS written as bytes"},
+      {"OWEDBUFF", "20", 20, "OWEDBUFF written as text"},
+      {"OWEDBUFF", "2.5", 0, "OWEDBUFF is not a whole number", true},
+      {"OWEDCHESTS", "two", 0, "OWEDCHESTS is not a number", true},
+      {bossChests, Store::Bytes{"Gold Royal"}, "Gold Royal", "OWEDBOSSCHESTS written as bytes"},
+      {bossChests, int64_t{2}, "", "OWEDBOSSCHESTS is a number", true},
+      {bossChests, 2.5, "", "OWEDBOSSCHESTS is a number", true},
   };
-  for (const auto& [key, stored, read, keptAside] : cases) {
+  for (const auto& [key, stored, read, told, keptAside] : cases) {
+    SCOPED_TRACE(key + " " + testing::PrintToString(stored).substr(0, 60));
     Store::Values save = SoundSave();
     save[key] = stored;
     Rig rig({.Saved = save});
-    if (keptAside) rig.ExpectError(std::string("The stored ") + key + " is not a number");
-    PlayerManager::Load();
+    const std::vector<std::string> lines = LinesOfLoad();
     rig.Step();
-    save[key] = int64_t{read};
-    if (keptAside) save[key + std::string(".damaged")] = stored;
-    EXPECT_EQ(rig.Store.All(), save) << key << " " << testing::PrintToString(stored).substr(0, 40);
-    EXPECT_EQ(rig.CountLogged(std::string(key) + " written as text"), !keptAside);
-    for (const std::string& line : rig.Logged()) EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+    save[key] = read;
+    if (keptAside) save[key + ".damaged"] = stored;
+    EXPECT_EQ(rig.Store.All(), save);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::StartsWith(keptAside ? "error: " : "warning: "));
+    EXPECT_THAT(lines[0], testing::HasSubstr(told));
+    ExpectShort(lines);
   }
+  // Debts below none are their readers' to pass over.
+  Rig rig({.Saved = {{"OWEDCHESTS", int64_t{-3}}, {"OWEDBOSSCHESTS", "Gold"}}});
+  EXPECT_THAT(LinesOfLoad(), IsEmpty());
+  rig.Step();
+  EXPECT_THAT(rig.Store.Commits, IsEmpty());
 }
 
 TEST(SavedProgress, StarsStoredAsTextAreShownAndKept) {

@@ -15,11 +15,14 @@
 namespace glimmora {
 namespace {
 
+void Print(std::ostream& out, const auto& held) { out << std::setprecision(17) << held; }
+void Print(std::ostream& out, const Store::Bytes& bytes) { out << bytes.Held; }
+
 std::string Serialize(const Store::Values& values) {
   std::ostringstream text;
   for (const auto& [key, value] : values) {
     std::ostringstream field;
-    std::visit([&](const auto& held) { field << std::setprecision(17) << held; }, value);
+    std::visit([&](const auto& held) { Print(field, held); }, value);
     text << std::quoted(key) << ' ' << value.index() << ' ' << std::quoted(field.str()) << '\n';
   }
   return text.str();
@@ -32,7 +35,8 @@ Store::Values Deserialize(const std::string& serialized) {
   for (int kind; text >> std::quoted(key) >> kind >> std::quoted(field);) {
     values[key] = kind == 0   ? Store::Value(int64_t{std::stoll(field)})
                   : kind == 1 ? Store::Value(std::stod(field))
-                              : field;
+                  : kind == 2 ? Store::Value(field)
+                              : Store::Bytes{field};
   }
   return values;
 }

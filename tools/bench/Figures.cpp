@@ -65,7 +65,7 @@ void Write(const std::filesystem::path& folder, const Store::Values& save) {
             store.SetString(key, held);
           } else if constexpr (std::is_same_v<Held, double>) {
             store.SetFloat(key, static_cast<float>(held));
-          } else {
+          } else if constexpr (std::is_same_v<Held, int64_t>) {
             store.SetInt(key, static_cast<int>(held));
           }
         },

@@ -21,7 +21,9 @@ float Store::GetFloat(const std::string& key, float fallback) const {
 
 std::string Store::GetString(const std::string& key, const std::string& fallback) const {
   const auto found = values.find(key);
-  const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+  if (found == values.end()) return fallback;
+  if (const auto* bytes = std::get_if<Bytes>(&found->second)) return bytes->Held;
+  const auto* text = std::get_if<std::string>(&found->second);
   return text ? *text : fallback;
 }
 

@@ -13,13 +13,19 @@ namespace glimmora {
 // By itself it keeps them in memory; a back end overrides `Write` to make them last.
 class Store : public Service<Store> {
  public:
-  using Value = std::variant<int64_t, double, std::string>;
+  // What another program stored as bytes rather than text: the game itself writes none.
+  struct Bytes {
+    std::string Held;
+    bool operator==(const Bytes&) const = default;
+  };
+  using Value = std::variant<int64_t, double, std::string, Bytes>;
   using Values = std::map<std::string, Value>;
 
   explicit Store(Values stored = {}) : values(std::move(stored)) {}
 
   bool Has(const std::string& key) const { return values.contains(key); }
-  // A value of another kind reads as the fallback; numbers convert between their two kinds.
+  // A value of another kind reads as the fallback; numbers convert between their two kinds, and bytes read as the
+  // text that they hold.
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;

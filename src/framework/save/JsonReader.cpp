@@ -24,42 +24,62 @@ JsonReader::JsonReader(std::string_view text, EJsonMode mode)
 
 void JsonReader::ReadRecord(const JsonKeyList& keys, std::initializer_list<Field> fields, std::string_view required) {
   const std::string recordPath = path;
-  // The record itself sets its members aside one by one; a member of a part that cannot be read sets the part aside.
-  const bool setsAside = recordPath.empty() && mode == EJsonMode::Salvage;
+  // The record itself and its rows, with all that a row holds, set their members aside one by one; a member of
+  // another part that cannot be read sets the part aside.
+  const bool setsAside = mode == EJsonMode::Salvage && (recordPath.empty() || inRow);
+  const size_t requiredIndex = std::ranges::find(keys, required) - keys.begin();
   std::vector<bool> given(keys.size());
+  size_t members = 0;
+  bool named = false, requiredSetAside = false;
   Expect("{");
   while (!IsNext("}")) {
-    if (setsAside) {
-      ReadOrSetAside([&] { ReadMember(keys, fields, given, true); }, [this] { SkipPair(); });
-    } else {
-      ReadMember(keys, fields, given, false);
+    ++members;
+    const size_t setAsideBefore = setAsideCount;
+    size_t index = keys.size();
+    const auto readMember = [&] { index = ReadMember(keys, fields, given, setsAside); };
+    setsAside ? ReadOrSetAside(readMember, [this] { SkipPair(); }) : readMember();
+    named = named || index < keys.size();
+    if (!required.empty() && index == requiredIndex && !given[index] && setAsideCount != setAsideBefore) {
+      requiredSetAside = true;
     }
     path = recordPath;
     if (!Take(",")) break;
   }
   Expect("}");
-  if (!required.empty() && !given.at(std::ranges::find(keys, required) - keys.begin())) {
-    Fail(Format("no \"{0}\"", required));
-  }
+  // Such as another record's text stored under this one's key: nothing of it can be kept.
+  if (setsAside && recordPath.empty() && members > 0 && !named) Fail("names nothing that the record holds");
+  if (!required.empty() && !given.at(requiredIndex)) LacksRequired(Format("no \"{0}\"", required), requiredSetAside);
 }
 
-void JsonReader::ReadMember(const JsonKeyList& keys, std::initializer_list<Field> fields, std::vector<bool>& given,
-                            bool setsAside) {
+void JsonReader::LacksRequired(const std::string& reason, bool told) {
+  if (!inRow) Fail(reason);
+  // The row has been read to its end: it is left out from there, without a second look.
+  if (!told) SetAside(reason);
+  rowLeftOut = true;
+}
+
+bool JsonReader::TakeRowLeftOut() { return std::exchange(rowLeftOut, false); }
+
+size_t JsonReader::ReadMember(const JsonKeyList& keys, std::initializer_list<Field> fields, std::vector<bool>& given,
+                              bool setsAside) {
   const std::string key = TakeString();
   Expect(":");
   const size_t index = std::ranges::find(keys, key) - keys.begin();
   if (index >= fields.size()) {
     if (mode == EJsonMode::Strict) Fail(Format("unknown key \"{0}\"", key));
-    return SkipValue();
+    SkipValue();
+    return keys.size();
   }
   path += path.empty() ? key : '.' + key;
   if (given[index] && mode != EJsonMode::Lenient) {
     if (mode == EJsonMode::Strict) Fail("key given twice");
     SetAside("given twice");
-    return SkipValue();
+    SkipValue();
+    return index;
   }
   const Field& field = std::data(fields)[index];
   given[index] = (setsAside ? field.ReadOrKeep : field.Read)(*this, field.Target);
+  return index;
 }
 
 void JsonReader::ReadItems(std::string_view open, std::string_view close, const std::function<void()>& readItem) {
@@ -68,11 +88,17 @@ void JsonReader::ReadItems(std::string_view open, std::string_view close, const 
   const std::string listPath = path;
   size_t index = 0;
   const bool pairs = open == "{";
+  const bool outerInRow = inRow, outerRowLeftOut = rowLeftOut;
   do {
     path += '[' + std::to_string(index++) + ']';
+    // When salvaging, the elements of a list are rows.
+    inRow = outerInRow || (!pairs && mode == EJsonMode::Salvage);
+    rowLeftOut = false;
     ReadOrSetAside(readItem, [this, pairs] { pairs ? SkipPair() : SkipValue(); });
     path = listPath;
   } while (Take(","));
+  inRow = outerInRow;
+  rowLeftOut = outerRowLeftOut;
   Expect(close);
 }
 
@@ -80,11 +106,15 @@ void JsonReader::ReadOrSetAside(const std::function<void()>& read, const std::fu
   if (mode != EJsonMode::Salvage) return read();
   const std::string_view start = Mark();
   const std::string startPath = path;
+  const size_t setAsideBefore = setAsideCount;
   try {
     read();
   } catch (const JsonUnreadableRest&) {
     throw;
   } catch (const JsonFormatError& error) {
+    // What has been set aside inside has been looked at twice already. Nothing but a break in the structure fails a
+    // part after that, and stepping over the part would stop at the same break.
+    if (setAsideCount != setAsideBefore) throw JsonUnreadableRest(error.what());
     Rewind(start);
     path = startPath;
     try {
@@ -94,6 +124,7 @@ void JsonReader::ReadOrSetAside(const std::function<void()>& read, const std::fu
     } catch (const JsonFormatError& unreadable) {
       throw JsonUnreadableRest(unreadable.what());
     }
+    ++setAsideCount;
     JsonSetAside::Note(error.what());
   }
 }
@@ -113,7 +144,10 @@ void JsonReader::SkipPair() {
   SkipValue();
 }
 
-void JsonReader::SetAside(const std::string& reason) { JsonSetAside::Note(Describe(reason)); }
+void JsonReader::SetAside(const std::string& reason) {
+  ++setAsideCount;
+  JsonSetAside::Note(Describe(reason));
+}
 
 int JsonReader::ReadEnum(const EnumMembers& members) {
   const std::string name = TakeString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <initializer_list>
@@ -18,12 +19,21 @@ enum class EJsonMode {
   Lenient,
   // For what we author: all of those are errors, as are a key given twice and text after the end.
   Strict,
-  // For saves: as lenient, and an element or a pair at any depth, or a member of the record itself, that cannot be
-  // read is set aside (`JsonSetAside`) while the rest is read, as long as the text around it can be read. Of a key
-  // given twice the first is kept and the second set aside: the game writes each key once, so the second is what was
-  // added since. A byte-order mark before the text is passed over.
+  // For saves: as lenient, and an element or a pair at any depth, or a member of the record itself or of a row (an
+  // element of a list, with what it holds), that cannot be read is set aside (`JsonSetAside`) while the rest is read,
+  // as long as the text around it can be read. A member set aside keeps the value that it had, and an enumeration
+  // names nothing, so that the record's repair mends it as it would a number of no member. A row without its
+  // `JsonRequired` member is left out whole. Of a key given twice the first is kept and the second set aside: the
+  // game writes each key once, so the second is what was added since. A record that names none of its members, such
+  // as another record's text, cannot be read. A byte-order mark before the text is passed over.
   Salvage,
 };
+
+// A value of the enumeration that no member has.
+template <NamedEnum E>
+E NoMember() {
+  return static_cast<E>(std::ranges::max(EnumMembers::Of<E>().Values()) + 1);
+}
 
 // Reads the structure of a JSON text. Values are read by the overloads of `ReadJson`, to which any type may add its
 // own: `void ReadJson(JsonReader&, TextKey&)`, calling `Fail` on a value that it cannot use.
@@ -42,6 +52,7 @@ class JsonReader : public JsonScanner {
             reader.ReadOrSetAside([&] { read = reader.ReadUnlessNull(value); },
                                   [&] {
                                     value = std::move(kept);
+                                    if constexpr (NamedEnum<T>) value = NoMember<T>();
                                     reader.SkipValue();
                                   });
             return read;
@@ -49,7 +60,7 @@ class JsonReader : public JsonScanner {
 
     void* Target;
     bool (*Read)(JsonReader&, void*);
-    // Leaves the field as it was when its value is set aside.
+    // Leaves the field as it was when its value is set aside, but for an enumeration, which then names nothing.
     bool (*ReadOrKeep)(JsonReader&, void*);
   };
 
@@ -66,6 +77,8 @@ class JsonReader : public JsonScanner {
   // only read. When `skip` fails too, the rest of the text cannot be read, and reading ends there.
   void ReadOrSetAside(const std::function<void()>& read, const std::function<void()>& skip);
   void Finish();
+  // Whether the row just read lacks its required member, and is to be left out.
+  bool TakeRowLeftOut();
 
   template <class T>
   T ParseNumber(std::string_view digits) const {
@@ -86,14 +99,22 @@ class JsonReader : public JsonScanner {
   }
 
  private:
-  void ReadMember(const JsonKeyList& keys, std::initializer_list<Field> fields, std::vector<bool>& given,
-                  bool setsAside);
+  // Returns the index of the key, or the count of keys for one that the record does not have.
+  size_t ReadMember(const JsonKeyList& keys, std::initializer_list<Field> fields, std::vector<bool>& given,
+                    bool setsAside);
+  // Unless `told` that its required member was set aside, says why.
+  void LacksRequired(const std::string& reason, bool told);
   // A key, bare or quoted, and its value.
   void SkipPair();
   void SetAside(const std::string& reason);
   bool SkipStrayNull();
 
   EJsonMode mode;
+  // Inside an element of a list, when salvaging.
+  bool inRow = false;
+  bool rowLeftOut = false;
+  // How many parts have been set aside so far.
+  size_t setAsideCount = 0;
 };
 
 void ReadJson(JsonReader& reader, bool& value);
@@ -122,7 +143,7 @@ void ReadJson(JsonReader& reader, std::vector<T>& list) {
   list.clear();
   reader.ReadItems("[", "]", [&] {
     T element{};
-    if (reader.ReadUnlessNull(element)) list.push_back(std::move(element));
+    if (reader.ReadUnlessNull(element) && !reader.TakeRowLeftOut()) list.push_back(std::move(element));
   });
 }
 

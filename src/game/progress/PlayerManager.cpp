@@ -6,6 +6,7 @@
 #include "framework/core/Format.h"
 #include "framework/save/JsonReader.h"
 #include "framework/save/JsonSetAside.h"
+#include "game/progress/StoredValues.h"
 
 namespace glimmora {
 namespace {
@@ -36,32 +37,12 @@ void ForEachRecord(auto visit) {
   visit(PlayerManager::Stage);
 }
 
-void KeepDamagedCopy(const std::string& key) { Store::Get().Copy(key, key + ".damaged"); }
-
-// A count is stored as a number, or as the text of one when a hand edit has been there. Whatever else is stored
-// counts as none, and is kept beside it.
+// Play never makes a count below 0.
 void LoadCounter(const Counter& counter, Repairs& repairs) {
-  const Store::Values& stored = Store::Get().All();
-  const auto found = stored.find(counter.Key);
-  const auto* text = found == stored.end() ? nullptr : std::get_if<std::string>(&found->second);
-  counter.Value = Store::Get().GetInt(counter.Key);
-  bool mended = false;
-  if (text) {
-    try {
-      counter.Value = Saturate<int>(static_cast<double>(FromJson<int64_t>(*text, EJsonMode::Strict)));
-      repairs.Count(Format("{0} written as text", counter.Key));
-    } catch (const JsonFormatError&) {
-      Log::BriefError(Format("The stored {0} is not a number and counts as 0; it is kept as {0}.damaged", counter.Key));
-      KeepDamagedCopy(counter.Key);
-    }
-    mended = true;
-  }
-  if (counter.Value < 0) {
-    repairs.Count(Format("{0} below 0", counter.Key));
-    counter.Value = 0;
-    mended = true;
-  }
-  if (mended) counter.Set(counter.Value);
+  counter.Value = StoredValues::LoadCount(counter.Key, repairs);
+  if (counter.Value >= 0) return;
+  repairs.Count(Format("{0} below 0", counter.Key));
+  counter.Set(0);
 }
 
 // The record comes in its new player's state, and keeps that if nothing readable is stored. What cannot be read of
@@ -78,14 +59,15 @@ void LoadRecord(auto& record) {
     const auto& reasons = setAside.Reasons;
     if (reasons.empty() && repairs.Empty() && record.ToText() == asLoaded) return;
     if (!reasons.empty()) {
-      Log::BriefError(Format("The saved record {0} is damaged; {1} of its parts are set aside, such as {2}", key,
-                             reasons.size(), reasons.front()));
-      KeepDamagedCopy(key);
+      Log::BriefError(
+          Format("The saved record {0} is damaged; {1} of its parts are set aside (its text is kept as {2}), "
+                 "such as {3}",
+                 key, reasons.size(), StoredValues::KeepDamagedCopy(key), reasons.front()));
     }
     if (!repairs.Empty()) Log::BriefWarning(Format("Repaired the saved record {0}: {1}", key, repairs.Text()));
   } catch (const JsonFormatError& error) {
-    Log::BriefError(Format("The saved record {0} is damaged and starts afresh: {1}", key, error.what()));
-    KeepDamagedCopy(key);
+    Log::BriefError(Format("The saved record {0} is damaged and starts afresh (its text is kept as {1}): {2}", key,
+                           StoredValues::KeepDamagedCopy(key), error.what()));
   }
   record.Save(true);
 }
@@ -104,10 +86,11 @@ void PlayerManager::Load() {
   LoadComplete = true;
 }
 
-// Play never makes a count below 0.
+// The debts are read beside the counts, as the same kind of value.
 void PlayerManager::LoadCurrency() {
   Repairs repairs;
   for (const Counter& counter : Counters) LoadCounter(counter, repairs);
+  StoredValues::LoadDebts(repairs);
   if (!repairs.Empty()) Log::BriefWarning(Format("Repaired the stored counts: {0}", repairs.Text()));
 }
 
