@@ -629,6 +629,7 @@ TEST(SavedProgress, ACountStoredAsTextIsReadAsItsNumberAndAnythingElseIsKeptAsid
       {"OWEDCHESTS", "2", 2, "OWEDCHESTS written as text"},
       {"OWEDFREECHESTS", Store::Bytes{"1"}, 1, "OWEDFREECHESTS written as bytes"},
       {"OWEDBUFF", "20", 20, "OWEDBUFF written as text"},
+      {"OWEDROYALKEYS", "4", 4, "OWEDROYALKEYS written as text"},
       {"OWEDBUFF", "2.5", 0, "OWEDBUFF is not a whole number", true},
       {"OWEDCHESTS", "two", 0, "OWEDCHESTS is not a number", true},
       {bossChests, Store::Bytes{"Gold Royal"}, "Gold Royal", "OWEDBOSSCHESTS written as bytes"},

@@ -9,8 +9,9 @@
 namespace glimmora::StoredValues {
 namespace {
 
-// The keys of their readers: the shop's owed chests, the failed page's buff, and the clear page's boss chests.
-constexpr const char* OwedCounts[] = {"OWEDCHESTS", "OWEDFREECHESTS", "OWEDBUFF"};
+// The keys of their readers: the shop's owed chests, the failed page's buff, and the clear page's boss chests with
+// the keys that filled the royal chest among them.
+constexpr const char* OwedCounts[] = {"OWEDCHESTS", "OWEDFREECHESTS", "OWEDBUFF", "OWEDROYALKEYS"};
 constexpr const char* OwedBossChests = "OWEDBOSSCHESTS";
 
 const Store::Value* Stored(const std::string& key) {

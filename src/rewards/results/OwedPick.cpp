@@ -6,6 +6,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Store.h"
 #include "framework/core/Format.h"
+#include "game/progress/StoredValues.h"
 
 namespace glimmora {
 namespace {
@@ -15,7 +16,6 @@ using enum ClearPageManager::EClearPageState;
 // The page's kind and the three cards, separated by spaces, as in "Elite C:FireRareCat/3 E:Dice/2 STAR/330". A blank
 // card is "-/0". Older builds do not know the key.
 constexpr const char* OwedKey = "OWEDPICK";
-constexpr const char* DamagedKey = "OWEDPICK.damaged";
 constexpr size_t CardCount = 3;
 
 constexpr std::pair<ClearPageManager::EClearPageState, const char*> Kinds[] = {
@@ -92,8 +92,8 @@ std::optional<OwedPick> LoadOwedPick() {
   const auto* text = std::get_if<std::string>(&Store::Get().All().at(OwedKey));
   auto pick = text ? Parse(*text) : std::nullopt;
   if (!pick) {
-    Log::BriefError(Format("The stored {0} cannot be read and is dropped; it is kept as {1}", OwedKey, DamagedKey));
-    Store::Get().Copy(OwedKey, DamagedKey);
+    Log::BriefError(Format("The stored {0} cannot be read and is dropped; it is kept as {1}", OwedKey,
+                           StoredValues::KeepDamagedCopy(OwedKey)));
     ForgetOwedPick();
   }
   return pick;
