@@ -635,6 +635,7 @@ TEST(SavedProgress, ACountStoredAsTextIsReadAsItsNumberAndAnythingElseIsKeptAsid
       {bossChests, Store::Bytes{"Gold Royal"}, "Gold Royal", "OWEDBOSSCHESTS written as bytes"},
       {bossChests, int64_t{2}, "", "OWEDBOSSCHESTS is a number", true},
       {bossChests, 2.5, "", "OWEDBOSSCHESTS is a number", true},
+      {bossChests, "Gold Purple Royal", "Gold Royal", "OWEDBOSSCHESTS names chests that the game lacks", true},
   };
   for (const auto& [key, stored, read, told, keptAside] : cases) {
     SCOPED_TRACE(key + " " + testing::PrintToString(stored).substr(0, 60));

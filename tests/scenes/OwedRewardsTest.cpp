@@ -382,6 +382,7 @@ TEST(OwedRewards, OfEveryKindAtOnceEachIsPaidOnceInOrderOnItsOwnPage) {
 // A save is outside input.
 TEST(OwedRewards, ASavedDebtPaysTheChestsThatItNamesOneAfterTheOtherAndNoBuffThatTheTableLacks) {
   GameRig game({.Saved = {{"OWEDBOSSCHESTS", "Gold Golden Legend"}, {"OWEDBUFF", int64_t{99}}}});
+  game.ExpectError("OWEDBOSSCHESTS names chests that the game lacks");
   game.Boot();
   for (const EChest chest : {EChest::Gold, EChest::Legend}) {
     game.AwaitPage("GACHA");

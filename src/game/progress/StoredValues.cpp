@@ -1,10 +1,14 @@
 #include "game/progress/StoredValues.h"
 
+#include <optional>
+#include <sstream>
+
 #include "engine/math/Math.h"
 #include "engine/services/Log.h"
 #include "engine/services/Store.h"
 #include "framework/core/Format.h"
 #include "framework/save/JsonReader.h"
+#include "game/common/Enums.h"
 
 namespace glimmora::StoredValues {
 namespace {
@@ -37,6 +41,21 @@ const char* ReadWholeNumber(const std::string& text, int& count) {
   };
   if (isOnly(&JsonScanner::TakeInteger)) return "too large a number";
   return isOnly(&JsonScanner::TakeNumber) ? "not a whole number" : "not a number";
+}
+
+// The names of chests among them, or none if all are.
+std::optional<std::string> LeaveOutUnknownChests(const std::string& names) {
+  std::string known;
+  bool leftOut = false;
+  std::istringstream words(names);
+  for (std::string name; words >> name;) {
+    if (ParseEnum<EChest>(name)) {
+      known += (known.empty() ? "" : " ") + name;
+    } else {
+      leftOut = true;
+    }
+  }
+  return leftOut ? std::optional(known) : std::nullopt;
 }
 
 }  // namespace
@@ -75,14 +94,22 @@ void LoadDebts(Repairs& repairs) {
     if (Stored(key)) LoadCount(key, repairs);
   }
   const Store::Value* names = Stored(OwedBossChests);
-  if (!names || std::holds_alternative<std::string>(*names)) return;
+  if (!names) return;
   if (std::holds_alternative<Store::Bytes>(*names)) {
     repairs.Count(Format("{0} written as bytes", OwedBossChests));
-  } else {
+  } else if (!std::holds_alternative<std::string>(*names)) {
     Log::BriefError(Format("The stored {0} is a number, not the names of chests, and owes none; it is kept as {1}",
                            OwedBossChests, KeepDamagedCopy(OwedBossChests)));
   }
-  Store::Get().SetString(OwedBossChests, Store::Get().GetString(OwedBossChests));
+  std::string owed = Store::Get().GetString(OwedBossChests);
+  if (const auto known = LeaveOutUnknownChests(owed)) {
+    Log::BriefError(Format("The stored {0} names chests that the game lacks, which owe nothing; it is kept as {1}",
+                           OwedBossChests, KeepDamagedCopy(OwedBossChests)));
+    owed = *known;
+  }
+  if (owed != Store::Get().GetString(OwedBossChests) || !std::holds_alternative<std::string>(*names)) {
+    Store::Get().SetString(OwedBossChests, owed);
+  }
 }
 
 }  // namespace glimmora::StoredValues
