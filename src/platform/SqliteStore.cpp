@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/services/Log.h"
 
@@ -111,15 +113,37 @@ Owned<sqlite3, sqlite3_close> Connect(const fs::path& file) {
   return owner;
 }
 
+const std::string CreateTable = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);";
+
 // With a write-ahead log a commit need not wait for the disk to be safe from a crash of the game. SQLite tells of no
 // check that a table holds, so none may refuse the game's writes. The deletion changes nothing, but fails now if the
 // file is read-only.
 void MakeReady(sqlite3* database) {
-  Execute(database,
-          "PRAGMA journal_mode = WAL;"
-          "PRAGMA ignore_check_constraints = ON;"
-          "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);"
-          "DELETE FROM settings WHERE false");
+  Execute(database, ("PRAGMA journal_mode = WAL; PRAGMA ignore_check_constraints = ON;" + CreateTable +
+                     "DELETE FROM settings WHERE false")
+                        .c_str());
+}
+
+bool Holds(sqlite3* database, const char* check) {
+  const Statement holds = Prepare(database, check);
+  return Step(holds.get()) && sqlite3_column_int(holds.get(), 0) != 0;
+}
+
+// A file with no tables at all is a new save. One that holds tables but not the game's is another program's, which the
+// game must not write into.
+bool IsTheGames(sqlite3* database) {
+  return Holds(database,
+               "SELECT count(*) = 0 OR sum(type IN ('table', 'view') AND name = 'settings' COLLATE NOCASE) > 0 "
+               "FROM sqlite_master");
+}
+
+// SQLite's quick check reads every page of the file, as a write may meet any of them, but leaves out the slow
+// comparison of each index with its table. It would also hold the rows against the table's checks, which the game's
+// writes ignore.
+bool PassesItsCheck(sqlite3* database) {
+  Execute(database, "PRAGMA ignore_check_constraints = ON");
+  const Statement check = Prepare(database, "PRAGMA quick_check(1)");
+  return Step(check.get()) && TextAt(check.get(), 0) == "ok";
 }
 
 // Each holds of the table that the statement above makes, however its letters are written, and together they make
@@ -142,10 +166,7 @@ constexpr const char* ShapeChecks[] = {
 };
 
 bool HasItsShape(sqlite3* database) {
-  return std::ranges::all_of(ShapeChecks, [&](const char* check) {
-    const Statement holds = Prepare(database, check);
-    return Step(holds.get()) && sqlite3_column_int(holds.get(), 0) != 0;
-  });
+  return std::ranges::all_of(ShapeChecks, [&](const char* check) { return Holds(database, check); });
 }
 
 // What a save that cannot be used as it is still holds: nothing, if it cannot be read at all.
@@ -177,6 +198,13 @@ bool IsPassing(const SqlError& error) {
   }
 }
 
+// Errors of a file that is damaged, which no retry mends.
+bool IsDamage(const SqlError& error) { return error.Code == SQLITE_CORRUPT || error.Code == SQLITE_NOTADB; }
+
+Store::ETrouble TroubleOf(const SqlError& error) {
+  return error.Code == SQLITE_FULL ? Store::ETrouble::NoRoom : Store::ETrouble::CannotWrite;
+}
+
 std::runtime_error CannotUse(const fs::path& file, const SqlError& error) {
   return std::runtime_error("Cannot use the save " + file.string() + ": " + error.what());
 }
@@ -184,21 +212,30 @@ std::runtime_error CannotUse(const fs::path& file, const SqlError& error) {
 // Whether anything has the name, even a link that leads nowhere.
 bool IsTaken(const fs::path& name) { return fs::symlink_status(name).type() != fs::file_type::not_found; }
 
-// Where the save's name links to, if that is a link whose target cannot be found, as after that file was removed.
-// SQLite would make a new file there, or fail if its folder is gone too.
+// Where the save's name links to, if that is a link whose target cannot be found, as after that file was removed:
+// the name at the end of the links that is missing, or the first target if the links go round. SQLite would make a
+// new file there, or fail if its folder is gone too.
 std::optional<fs::path> LostTarget(const fs::path& file) {
   std::error_code error;
   if (!fs::is_symlink(fs::symlink_status(file)) || fs::exists(fs::status(file, error))) return std::nullopt;
-  return fs::read_symlink(file);
+  fs::path end = file;
+  // A target that is absolute replaces the folder.
+  for (std::set<fs::path> passed; fs::is_symlink(fs::symlink_status(end)) && passed.insert(end).second;) {
+    end = (end.parent_path() / fs::read_symlink(end)).lexically_normal();
+  }
+  return IsTaken(end) ? fs::read_symlink(file) : end;
 }
 
-// Renames the file and its journal to a name that nothing has yet, and returns it; or nothing, if there is no file.
+// The file and what SQLite keeps beside it.
+constexpr const char* WithJournals[] = {"", "-wal", "-shm", "-journal"};
+
+// Renames the file and its journals to a name that nothing has yet, and returns it; or nothing, if there is no file.
 std::optional<fs::path> MoveAside(const fs::path& file) {
   if (!IsTaken(file)) return std::nullopt;
   const std::string stem = file.string() + ".broken";
   std::string aside = stem;
   for (int number = 2; IsTaken(aside); ++number) aside = stem + std::to_string(number);
-  for (const char* suffix : {"", "-wal", "-shm"}) {
+  for (const char* suffix : WithJournals) {
     const std::string from = file.string() + suffix, to = aside + suffix;
     std::error_code error;
     if (IsTaken(from)) fs::rename(from, to, error);
@@ -207,46 +244,87 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
   return aside;
 }
 
-std::string SetAsideWarning(const fs::path& aside, const std::optional<fs::path>& lostTarget, bool keptNothing) {
-  const std::string kept = " is kept as " + aside.string();
-  if (lostTarget) {
-    return "The save is a link to " + lostTarget->string() + ", which cannot be found; the link" + kept +
-           " and a new game begins";
+// A save complete in one file, with no journal beside it once it is closed, to be put in place of another.
+void WriteWhole(const fs::path& file, const Store::Values& values) {
+  for (const char* suffix : WithJournals) {
+    std::error_code error;
+    fs::remove(file.string() + suffix, error);
   }
-  return keptNothing ? "The save cannot be read; it" + kept + " and a new game begins"
-                     : "The save cannot be used as it is; it" + kept + " and what it held goes on in a new one";
+  const Owned<sqlite3, sqlite3_close> database = Connect(file);
+  Execute(database.get(), ("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;" + CreateTable).c_str());
+  Execute(database.get(), "BEGIN IMMEDIATE");
+  WriteAll(database.get(), values);
+  Execute(database.get(), "COMMIT");
+}
+
+// What a warning leaves of a brief line for its message.
+constexpr size_t WarningRoom = 199 - std::string_view("warning: ").size();
+
+// The texts with a path between each two, every path cut in its middle so that the line stays brief.
+std::string NamingPaths(const std::vector<std::string>& texts, const std::vector<fs::path>& paths) {
+  size_t room = WarningRoom;
+  for (const std::string& text : texts) room -= std::min(room, text.size());
+  std::string line = texts.front();
+  for (size_t path = 0; path < paths.size(); ++path) {
+    line += Log::CutInTheMiddle(paths[path].string(), room / paths.size()) + texts[path + 1];
+  }
+  return line;
+}
+
+std::string SetAsideWarning(const fs::path& aside, const std::optional<fs::path>& lostTarget, bool another,
+                            bool keptNothing) {
+  if (lostTarget) {
+    return NamingPaths(
+        {"The save is a link to ", ", which cannot be found; the link is kept as ", " and a new game begins"},
+        {*lostTarget, aside});
+  }
+  if (another) {
+    return NamingPaths(
+        {"The save holds another program's tables and not the game's; it is kept as ", " and a new game begins"},
+        {aside});
+  }
+  return keptNothing ? NamingPaths({"The save cannot be read; it is kept as ", " and a new game begins"}, {aside})
+                     : NamingPaths({"The save cannot be used as it is; it is kept as ",
+                                    " and what it held goes on in a new one"},
+                                   {aside});
 }
 
 }  // namespace
 
 // A save that the game cannot read and write as it needs is set aside, and what could be read of it goes on.
 SqliteStore::Save SqliteStore::Open(const fs::path& folder) {
-  Save save{LockFolder(folder)};
   // Absolute, because SQLite would read a name that begins with "file:" as an address.
-  const fs::path file = fs::absolute(folder / "settings.db");
+  Save save{LockFolder(folder), fs::absolute(folder / "settings.db")};
+  const fs::path& file = save.File;
   Values salvaged;
+  bool another = false;
   const std::optional<fs::path> lostTarget = LostTarget(file);
   if (!lostTarget) {
     try {
       save.Database = Connect(file);
       sqlite3* database = save.Database.get();
       try {
-        MakeReady(database);
-        if (HasItsShape(database)) {
-          save.Stored = ReadAll(database);
-          return save;
+        another = !IsTheGames(database);
+        if (!another && PassesItsCheck(database)) {
+          MakeReady(database);
+          if (HasItsShape(database)) {
+            save.Stored = ReadAll(database);
+            return save;
+          }
         }
       } catch (const SqlError& error) {
         if (IsPassing(error)) throw;
       }
-      salvaged = Salvage(database);
+      if (!another) salvaged = Salvage(database);
     } catch (const SqlError& error) {
       if (IsPassing(error)) throw CannotUse(file, error);
     }
     save.Database.reset();
   }
   // With no file to move, making one fails again below and says why.
-  if (const auto aside = MoveAside(file)) Log::Warning(SetAsideWarning(*aside, lostTarget, salvaged.empty()));
+  if (const auto aside = MoveAside(file)) {
+    Log::BriefWarning(SetAsideWarning(*aside, lostTarget, another, salvaged.empty()));
+  }
   try {
     save.Database = Connect(file);
     MakeReady(save.Database.get());
@@ -261,19 +339,60 @@ SqliteStore::Save SqliteStore::Open(const fs::path& folder) {
 }
 
 Store::ETrouble SqliteStore::Write(const Values& changes, bool sync) {
-  sqlite3* database = save.Database.get();
+  if (!save.Database) return WriteAfresh();
   try {
-    Execute(database, sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
-    Execute(database, "BEGIN IMMEDIATE");
-    WriteAll(database, changes);
-    Execute(database, "COMMIT");
-    if (std::exchange(failing, false)) Log::Info("Saving works again");
-    return ETrouble::None;
+    sqlite3* database = save.Database.get();
+    try {
+      Execute(database, sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+      Execute(database, "BEGIN IMMEDIATE");
+      WriteAll(database, changes);
+      Execute(database, "COMMIT");
+    } catch (const SqlError&) {
+      sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
   } catch (const SqlError& error) {
-    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (!std::exchange(failing, true)) Log::Error(std::string("Cannot save, and will keep trying: ") + error.what());
-    return error.Code == SQLITE_FULL ? ETrouble::NoRoom : ETrouble::CannotWrite;
+    if (IsDamage(error)) return WriteAfresh();
+    return Failed(error.what(), TroubleOf(error));
   }
+  if (std::exchange(failing, false)) Log::Info("Saving works again");
+  return ETrouble::None;
+}
+
+// The new file is whole before the damaged one leaves its name, so that a save is there however the game ends. Until
+// one is in place again, no file is open, and the next write tries anew.
+Store::ETrouble SqliteStore::WriteAfresh() {
+  const fs::path fresh = save.File.string() + ".new";
+  try {
+    WriteWhole(fresh, All());
+  } catch (const SqlError& error) {
+    return Failed(error.what(), TroubleOf(error));
+  }
+  save.Database.reset();
+  std::string trouble;
+  std::optional<fs::path> aside;
+  try {
+    aside = MoveAside(save.File);
+    if (!IsTaken(save.File)) fs::rename(fresh, save.File);
+    if (IsTaken(save.File)) {
+      save.Database = Connect(save.File);
+      MakeReady(save.Database.get());
+    }
+  } catch (const std::runtime_error& error) {
+    trouble = error.what();
+  }
+  if (!trouble.empty() || !save.Database) return Failed(trouble, ETrouble::CannotWrite);
+  failing = false;
+  if (aside) {
+    Log::BriefWarning(NamingPaths(
+        {"The save was found damaged; it is kept as ", " and all that the game holds goes on in a new one"}, {*aside}));
+  }
+  return ETrouble::None;
+}
+
+Store::ETrouble SqliteStore::Failed(const std::string& reason, ETrouble trouble) {
+  if (!std::exchange(failing, true)) Log::BriefError("Cannot save, and will keep trying: " + reason);
+  return trouble;
 }
 
 }  // namespace glimmora

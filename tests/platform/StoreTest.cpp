@@ -191,6 +191,43 @@ TEST_F(SqliteStoreTest, ATableIsUsedAsItIsOnlyIfItTakesTheWritesAsTheGameNeeds) 
   }
 }
 
+std::string Cell(const fs::path& file, const std::string& select) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  const Owned<sqlite3, sqlite3_close> owner(database);
+  std::string cell;
+  sqlite3_exec(
+      database, select.c_str(),
+      [](void* text, int, char** values, char**) { return *static_cast<std::string*>(text) = values[0], 0; }, &cell,
+      nullptr);
+  return cell;
+}
+
+// A played save, as the game leaves it when it ends.
+const Store::Values Played = {{"STAR", 620},
+                              {"RUBY", 900},
+                              {"Cats", R"({"Rows":[{"Cat":1,"Level":2,"Count":24}]})" + std::string(3000, ' ')},
+                              {"Deck", R"({"SelectedCats":[1,2,3,4],"Equipment":3})"}};
+
+void WritePlayed(const fs::path& folder) {
+  SqliteStore store(folder);
+  for (const auto& [key, value] : Played) {
+    if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text);
+    if (const auto* number = std::get_if<int64_t>(&value)) store.SetInt(key, static_cast<int>(*number));
+  }
+  ASSERT_TRUE(store.Commit());
+}
+
+// 64 bytes from the head of the page of the table's key index, as a failing disk may leave them. Every row still
+// reads, but no write can find its key.
+void GarbleKeyIndex(const fs::path& file) {
+  const int64_t page = std::stoll(Cell(file, "PRAGMA page_size")),
+                index = std::stoll(Cell(file, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
+  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+  bytes.seekp((index - 1) * page);
+  bytes << std::string(64, '\xA5');
+}
+
 // Undoes what a case set up, when the case ends.
 struct Undo {
   std::function<void()> Action;
@@ -223,7 +260,8 @@ std::shared_ptr<void> LockedByAnotherProgram(const fs::path& file) {
 TEST_F(SqliteStoreTest, EachWayOfOpeningASaveEndsAsItSays) {
   enum class EOutcome { AsItIs, SetAside, Stops };
   const std::string file = (folder / "settings.db").string(), aside = file + ".broken";
-  const fs::path deep = fs::path(std::string(250, 'a')) / std::string(250, 'b');
+  const fs::path deep = fs::path(std::string(250, 'a')) / std::string(250, 'b'), long150 = std::string(150, 'l');
+  const std::string longAside = (folder / long150 / "settings.db.broken").string();
   const std::string sound =
       "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES('STAR', 5);";
   const struct {
@@ -248,6 +286,31 @@ TEST_F(SqliteStoreTest, EachWayOfOpeningASaveEndsAsItSays) {
          return nullptr;
        },
        EOutcome::SetAside, "The save cannot be read; it is kept as " + aside + " and a new game begins"},
+      {"no database in a folder with a long name",
+       [&] {
+         fs::create_directories(folder / long150);
+         std::ofstream(folder / long150 / "settings.db") << "garbage";
+         return nullptr;
+       },
+       EOutcome::SetAside,
+       "The save cannot be read; it is kept as " + Log::CutInTheMiddle(longAside, 129) + " and a new game begins",
+       {},
+       long150},
+      {"a key index found damaged",
+       [&] {
+         WritePlayed(folder);
+         GarbleKeyIndex(file);
+         return nullptr;
+       },
+       EOutcome::SetAside,
+       "The save cannot be used as it is; it is kept as " + aside + " and what it held goes on in a new one", Played},
+      {"another program's database",
+       [&] {
+         RunSql(file, "CREATE TABLE scores(name TEXT, points); INSERT INTO scores VALUES('STAR', 5);");
+         return nullptr;
+       },
+       EOutcome::SetAside,
+       "The save holds another program's tables and not the game's; it is kept as " + aside + " and a new game begins"},
       {"a table of another shape",
        [&] {
          RunSql(file, "CREATE TABLE settings(key, value); INSERT INTO settings VALUES('STAR', 5);");
@@ -282,6 +345,15 @@ TEST_F(SqliteStoreTest, EachWayOfOpeningASaveEndsAsItSays) {
       {"a link to a file that was removed with its folder",
        [&] {
          fs::create_symlink(folder / "elsewhere" / "removed.db", file);
+         return nullptr;
+       },
+       EOutcome::SetAside,
+       "The save is a link to " + (folder / "elsewhere" / "removed.db").string() +
+           ", which cannot be found; the link is kept as " + aside + " and a new game begins"},
+      {"a link to a link whose end is missing",
+       [&] {
+         fs::create_symlink("middle.db", file);
+         fs::create_symlink(folder / "elsewhere" / "removed.db", folder / "middle.db");
          return nullptr;
        },
        EOutcome::SetAside,
@@ -331,11 +403,68 @@ TEST_F(SqliteStoreTest, EachWayOfOpeningASaveEndsAsItSays) {
     }
     EXPECT_EQ(stop, outcome == EOutcome::Stops ? line : "");
     EXPECT_EQ(log, outcome == EOutcome::SetAside ? std::vector{line} : std::vector<std::string>{});
-    EXPECT_EQ(fs::exists(fs::symlink_status(aside)), outcome == EOutcome::SetAside);
+    EXPECT_TRUE(outcome != EOutcome::SetAside || std::string("warning: ").append(line).size() < 200);
+    const fs::path opened = within.empty() ? folder : folder / within;
+    EXPECT_EQ(fs::exists(fs::symlink_status(opened / "settings.db.broken")), outcome == EOutcome::SetAside);
     if (!store) continue;
     EXPECT_EQ(store->All(), kept);
     store->SetInt("RUBY", 1);
     EXPECT_TRUE(store->Commit());
+  }
+}
+
+// A played save that a write finds damaged is set aside, and all that the game holds goes on in a new file at once.
+TEST_F(SqliteStoreTest, AWriteThatMeetsADamagedSaveSetsItAsideAndKeepsAllThatTheGameHolds) {
+  const fs::path file = folder / "settings.db";
+  WritePlayed(folder);
+  Store::Values held;
+  {
+    SqliteStore store(folder);
+    // Damaged under the running game: another connection's change makes it read the file again.
+    GarbleKeyIndex(file);
+    RunSql(file, "PRAGMA user_version = 1");
+    store.SetInt("STAR", 720);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.Trouble(), Store::ETrouble::None);
+    store.SetInt("RUBY", 950);
+    EXPECT_TRUE(store.Commit());
+    held = store.All();
+  }
+  EXPECT_THAT(log, ElementsAre("The save was found damaged; it is kept as " + file.string() +
+                               ".broken and all that the game holds goes on in a new one"));
+  EXPECT_EQ(held.at("STAR"), Store::Value{720});
+  EXPECT_EQ(SqliteStore(folder).All(), held);
+  EXPECT_THAT(Cell(file.string() + ".broken", "PRAGMA quick_check(1)"), testing::Not("ok"));
+  EXPECT_FALSE(fs::exists(file.string() + ".new"));
+}
+
+// Neither one that stands in the save's place, nor one whose log SQLite took for the save's.
+TEST_F(SqliteStoreTest, NeverWritesIntoAnotherProgramsDatabase) {
+  const fs::path file = folder / "settings.db", other = folder / "other" / "scores.db";
+  const std::function<void()> ways[] = {
+      [&] { RunSql(file, "CREATE TABLE scores(name TEXT, points); INSERT INTO scores VALUES('STAR', 5);"); },
+      [&] {
+        WritePlayed(folder);
+        sqlite3* database = nullptr;
+        sqlite3_open(other.c_str(), &database);
+        const Owned<sqlite3, sqlite3_close> owner(database);
+        // Its log holds the whole file while the connection is open.
+        const char* sql =
+            "PRAGMA journal_mode = WAL; CREATE TABLE scores(name TEXT, points); INSERT INTO scores VALUES(1, 5)";
+        ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        fs::copy_file(other.string() + "-wal", file.string() + "-wal");
+      },
+  };
+  for (const auto& prepare : ways) {
+    SCOPED_TRACE(&prepare - ways);
+    fs::remove_all(folder);
+    fs::create_directories(folder / "other");
+    log.clear();
+    prepare();
+    SqliteStore store(folder);
+    EXPECT_TRUE(store.All().empty());
+    EXPECT_THAT(log, ElementsAre(HasSubstr("another program's tables")));
+    EXPECT_EQ(Cell(file.string() + ".broken", "SELECT count(*) FROM sqlite_master WHERE name = 'settings'"), "0");
   }
 }
 

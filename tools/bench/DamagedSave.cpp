@@ -1,5 +1,10 @@
 #include "DamagedSave.h"
 
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "platform/Owned.h"
 #include "support/RepeatedText.h"
 
 namespace glimmora::figures {
@@ -25,7 +30,28 @@ std::string DamagedWithin(std::string text, const std::string& repeated) {
   return std::string(ByteOrderMark) + text;
 }
 
+int64_t Number(sqlite3* database, const char* select) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, select, -1, &statement, nullptr);
+  const Owned<sqlite3_stmt, sqlite3_finalize> owner(statement);
+  if (sqlite3_step(statement) != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(database));
+  return sqlite3_column_int64(statement, 0);
+}
+
 }  // namespace
+
+void GarbleKeyIndex(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "settings.db";
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  Owned<sqlite3, sqlite3_close> owner(database);
+  const int64_t offset = (Number(database, "SELECT rootpage FROM sqlite_master WHERE type = 'index'") - 1) *
+                         Number(database, "PRAGMA page_size");
+  owner.reset();
+  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+  bytes.seekp(offset);
+  bytes << std::string(64, '\x5A');
+}
 
 Store::Values Damaged(Store::Values save) {
   const std::pair<const char*, const char*> records[] = {

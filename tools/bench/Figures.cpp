@@ -133,6 +133,17 @@ class QuitAtFirstPage : public Component {
   }
 };
 
+// The median start on the damaged save over that on the sound one.
+double StartOver(const std::filesystem::path& sound, const std::filesystem::path& damaged) {
+  constexpr int Rounds = 7;
+  std::vector<double> soundStarts, damagedStarts;
+  for (int round = 0; round < Rounds; ++round) {
+    soundStarts.push_back(StartSecondsOn(sound));
+    damagedStarts.push_back(StartSecondsOn(damaged));
+  }
+  return Percentile(damagedStarts, 50) / Percentile(soundStarts, 50);
+}
+
 }  // namespace
 
 double FrameCpuP99Ms() {
@@ -175,17 +186,20 @@ double StartSeconds(const std::filesystem::path& save) {
 }
 
 double StartDamagedOverSound() {
-  constexpr int Rounds = 7;
   const Store::Values played = RandomSave(11);
   const TemporaryFolder sound, damaged;
   Write(sound.Path, played);
   Write(damaged.Path, Damaged(played));
-  std::vector<double> soundStarts, damagedStarts;
-  for (int round = 0; round < Rounds; ++round) {
-    soundStarts.push_back(StartSecondsOn(sound.Path));
-    damagedStarts.push_back(StartSecondsOn(damaged.Path));
-  }
-  return Percentile(damagedStarts, 50) / Percentile(soundStarts, 50);
+  return StartOver(sound.Path, damaged.Path);
+}
+
+double StartMalformedOverSound() {
+  const Store::Values played = RandomSave(11);
+  const TemporaryFolder sound, malformed;
+  Write(sound.Path, played);
+  Write(malformed.Path, played);
+  GarbleKeyIndex(malformed.Path);
+  return StartOver(sound.Path, malformed.Path);
 }
 
 double RssOverEmptyMb() {

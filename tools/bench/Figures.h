@@ -17,6 +17,8 @@ double StartSeconds();
 double StartSeconds(const std::filesystem::path& save);
 // The median start on a played save whose every record is damaged, over that on its sound copy.
 double StartDamagedOverSound();
+// The same with the file damaged: a played save whose page of the key index is garbled.
+double StartMalformedOverSound();
 // The peak of the tour.
 double RssOverEmptyMb();
 // From the end of battle 20 to the end of battle 200.

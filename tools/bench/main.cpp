@@ -16,6 +16,7 @@ constexpr std::pair<const char*, double (*)()> Figures[] = {{"frame_cpu_p99_ms",
                                                             {"frame_vs_floor", FrameVsFloor},
                                                             {"start_s", StartSeconds},
                                                             {"start_damaged_over_sound", StartDamagedOverSound},
+                                                            {"start_malformed_over_sound", StartMalformedOverSound},
                                                             {"rss_over_empty_mb", RssOverEmptyMb},
                                                             {"rss_growth_mb", RssGrowthMb},
                                                             {"headless_speed", HeadlessSpeed}};
