@@ -32,6 +32,8 @@ int main(int count, char** arguments) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "glimmora: %s\n", error.what());
+    // A player who started the game from a menu has no error stream to read.
+    glimmora::ShowEndingMessage(error.what());
     return EXIT_FAILURE;
   }
 }

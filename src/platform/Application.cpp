@@ -12,10 +12,27 @@ constexpr Uint32 MinimisedNapMilliseconds = 100;
 
 volatile std::sig_atomic_t signalled = false;
 
-void CatchSignals() {
-  for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = true; });
-  // A server that hangs up is a failed request, not the end of the game.
-  std::signal(SIGPIPE, SIG_IGN);
+// While it lasts, SIGINT and SIGTERM end the frame loop; afterwards, as while a message window waits, they end the
+// process.
+class CaughtSignals {
+ public:
+  CaughtSignals() {
+    for (int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = true; });
+    // A server that hangs up is a failed request, not the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
+  }
+  CaughtSignals(const CaughtSignals&) = delete;
+  ~CaughtSignals() {
+    for (int number : {SIGINT, SIGTERM}) std::signal(number, SIG_DFL);
+  }
+};
+
+// Drivers such as "offscreen" and "dummy" show nothing, and a message window would wait unseen.
+bool CanShowWindows() {
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!chosen || !*chosen) return true;
+  const std::string drivers = chosen;
+  return drivers.find("x11") != drivers.npos || drivers.find("wayland") != drivers.npos;
 }
 
 }  // namespace
@@ -29,7 +46,7 @@ Application::Application(const Options& options)
       world({assets, store, clock, http, *audio, renderer.Pictures(), window}) {}
 
 void Application::Run(const std::string& title, Sprite icon) {
-  CatchSignals();
+  const CaughtSignals caught;
   window.Show(title, icon);
   // Waiting for a display that is slower than the game would slow the game.
   renderer.SetVSync(window.RefreshRate() >= window.FrameRate() - 1);
@@ -57,6 +74,10 @@ void Application::ReadEvents() {
     if (event.type == SDL_QUIT) window.Quit();
     input.Read(event, window.ScreenSize(), window.PixelsPerUnit());
   }
+}
+
+void ShowEndingMessage(const std::string& message) {
+  if (CanShowWindows()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Glimmora", message.c_str(), nullptr);
 }
 
 }  // namespace glimmora

@@ -35,4 +35,8 @@ class Application {
   World world;
 };
 
+// Tells why the game cannot go on in a message window of its own over the desktop, and returns once that is closed.
+// Where no display can be had, or the environment chose a video driver that shows nothing, it returns at once.
+void ShowEndingMessage(const std::string& message);
+
 }  // namespace glimmora

@@ -13,6 +13,7 @@
 #include "game/flow/FadeManager.h"
 #include "game/progress/AlertManager.h"
 #include "scenes/DebugPanel.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/pages/BattlePage.h"
 #include "scenes/pages/ChestPage.h"
 #include "scenes/pages/CurrencyBar.h"
@@ -54,6 +55,7 @@ void MainScene::Build() {
   BuildClearPage(*this);
   BuildFailedPage(*this);
 
+  BuildSaveNotice(*this);
   BuildDebugPanel(*this);
   BuildGameManager();
 }

@@ -18,7 +18,7 @@ class ZELKPopupLibrary;
 class MainScene {
  public:
   // The layers of the front camera, back to front.
-  enum EFrontOrder { Counters, Popups, Tokens, Cover, Ads, Debug };
+  enum EFrontOrder { Counters, Popups, Tokens, Cover, Ads, Notice, Debug };
 
   MainScene(Node root, const GameOptions& options);
   void Build();

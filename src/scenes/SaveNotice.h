@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/services/Store.h"
+#include "framework/localization/ZELKLocalizer.h"
+
+namespace glimmora {
+
+class MainScene;
+
+// Tells the player, for as long as the store's commits fail, that progress is not being saved and why. The store
+// keeps trying every frame, so the notice goes once a commit succeeds.
+class SaveNotice : public Component {
+ public:
+  Node Panel;
+  Ref<ZELKLocalizer> Message;
+
+  // The language pack's key for a trouble; none for `None`.
+  static const char* KeyOf(Store::ETrouble trouble);
+
+ private:
+  void Update() override;
+
+  Store::ETrouble shown = Store::ETrouble::None;
+};
+
+// Over every page, popup, cover and ad, below the counters and the battle's top bar, and deaf to taps.
+void BuildSaveNotice(MainScene& scene);
+
+}  // namespace glimmora
