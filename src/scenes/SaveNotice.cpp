@@ -1,14 +1,23 @@
 #include "scenes/SaveNotice.h"
 
+#include "game/common/BlackBoard.h"
 #include "scenes/MainScene.h"
 #include "scenes/widgets/Widgets.h"
 
 namespace glimmora {
 namespace {
 
-// Below the lobby's counters and the battle's top bar, which take the top 200 units of the safe area.
-constexpr float TopGap = 208;
-constexpr float Width = 1320, Height = 164, Padding = 26;
+struct Place {
+  // From the top of the safe area.
+  float Gap;
+  Vec2 Size;
+};
+
+// Below the lobby's counters, which take the top 200 units of the safe area. In a battle, what lies below the top bar
+// is the field, where the enemies come in: there it covers the middle of the bar, between the enemies' counter and
+// the buff, in two lines.
+constexpr Place InTheLobby{208, {1320, 120}}, InABattle{14, {800, 148}};
+constexpr float Padding = 18;
 
 }  // namespace
 
@@ -23,19 +32,24 @@ const char* SaveNotice::KeyOf(Store::ETrouble trouble) {
 
 void SaveNotice::Update() {
   const Store::ETrouble trouble = Store::Get().Trouble();
-  if (trouble == shown) return;
-  shown = trouble;
-  if (const char* key = KeyOf(trouble)) Message->SetKey(key);
-  Panel->SetActive(trouble != Store::ETrouble::None);
+  if (trouble != shown) {
+    shown = trouble;
+    if (const char* key = KeyOf(trouble)) Message->SetKey(key);
+    Panel->SetActive(trouble != Store::ETrouble::None);
+  }
+  if (std::exchange(inABattle, BlackBoard::IsBattlePage) == inABattle && placed) return;
+  placed = true;
+  const Place& place = inABattle ? InABattle : InTheLobby;
+  Widget(*Panel).Size(place.Size.x, place.Size.y).At(side::Top, 0, -place.Gap);
 }
 
 void BuildSaveNotice(MainScene& scene) {
   const auto canvas = scene.AddCanvas("SaveNotice", scene.FrontCamera, MainScene::Notice);
   const auto notice = canvas.With<SaveNotice>();
-  const auto panel = Picture(SafeArea(canvas), "ui/panel").Named("SaveNoticePanel").Size(Width, Height);
+  const auto panel = Picture(SafeArea(canvas), "ui/panel").Named("SaveNoticePanel");
   Picture(panel, "ui/outline").Stretch(-4).Tint(theme::Alarm);
   notice->Message = Label(panel).Wrap().FontSize(46).Stretch(Padding);
-  notice->Panel = panel.At(side::Top, 0, -TopGap).Pivot(side::Top).Hidden();
+  notice->Panel = panel.Pivot(side::Top).Hidden();
 }
 
 }  // namespace glimmora

@@ -21,9 +21,10 @@ class SaveNotice : public Component {
   void Update() override;
 
   Store::ETrouble shown = Store::ETrouble::None;
+  bool inABattle = false, placed = false;
 };
 
-// Over every page, popup, cover and ad, below the counters and the battle's top bar, and deaf to taps.
+// Over every page, popup, cover and ad, clear of the lobby's counters and of the field, and deaf to taps.
 void BuildSaveNotice(MainScene& scene);
 
 }  // namespace glimmora

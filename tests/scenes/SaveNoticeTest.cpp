@@ -45,7 +45,7 @@ TEST(SaveNotice, TellsWhyProgressIsNotSavedInTheCurrentLanguageUntilAWriteStores
   game.Store.Failing = ETrouble::NoRoom;
   game.Choose("DailyFree", "FREEAD");
   game.Answer("Take");
-  EXPECT_EQ(game.TextOf(Notice), "Your progress is not being saved: there is no room left on this device.");
+  EXPECT_EQ(game.TextOf(Notice), "Progress is not being saved: no room is left on this device.");
 
   OpenSettings(game);
   game.Tap("SETTINGS/Language");
@@ -55,7 +55,7 @@ TEST(SaveNotice, TellsWhyProgressIsNotSavedInTheCurrentLanguageUntilAWriteStores
   game.Step(2);
   EXPECT_EQ(game.TextOf(Notice), "진행 상황이 저장되지 않고 있어요. 저장 파일에 기록할 수 없어요.");
   game.TapWhenReady("LANGUAGE/English");
-  EXPECT_EQ(game.TextOf(Notice), "Your progress is not being saved: the save cannot be written.");
+  EXPECT_EQ(game.TextOf(Notice), "Progress is not being saved: the save cannot be written.");
   EXPECT_EQ(game.Store.Commits.size(), commits);
 
   game.Store.Failing = ETrouble::None;
