@@ -4,6 +4,9 @@
 
 #include "battle/BattleManager.h"
 #include "framework/ads/AdSystem.h"
+#include "framework/ads/AlderAdsRewardedAdModule.h"
+#include "framework/ads/BirchAdsRewardedAdModule.h"
+#include "framework/ads/HelixAdsRewardedAdModule.h"
 #include "framework/core/Format.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
@@ -334,19 +337,30 @@ TEST(OwedFreeChest, AnAdThatEndsInABattleKeepsItsChestForTheNextVisitToTheShop) 
   EXPECT_TRUE(game.IsShown("FreeChest/Timer"));
 }
 
-// An ad asked for before the page has settled, on the main page and on the shop: the owed chest opens once its card
-// is closed, not beneath it.
-class OwedChestAndAnAd : public testing::TestWithParam<bool> {};
+// An ad asked for before the page has settled, on the main page and on the shop, through the ad system or, as the
+// developers' panel asks, of one network: the owed chest opens once its card is closed, not beneath it.
+struct AdOverADebt {
+  bool OnTheShop;
+  // Of the network; none for the ad system.
+  AdModule* (*Network)(GameRig&);
+};
+
+template <class Module>
+AdModule* NetworkOf(GameRig& game) {
+  return &game.The<Module>();
+}
+
+class OwedChestAndAnAd : public testing::TestWithParam<AdOverADebt> {};
 
 TEST_P(OwedChestAndAnAd, TheChestWaitsForTheAdsCard) {
-  const bool onTheShop = GetParam();
+  const auto [onTheShop, network] = GetParam();
   GameRig game(
       {.Saved = {{onTheShop ? "OWEDCHESTS" : "OWEDBOSSCHESTS", onTheShop ? Store::Value{int64_t{1}} : "Gold"}}});
   game.Boot({.PlaceholderAds = true});
   if (onTheShop) game.Tap("ShopTab");
   game.Wait(0.2);
   ASSERT_TRUE(AdSystem::Instance->IsRewardedAdReady());
-  AdSystem::Instance->ShowRewardedAd([] {});
+  network ? network(game)->ShowAd() : AdSystem::Instance->ShowRewardedAd([] {});
   game.Wait(2);
   EXPECT_TRUE(game.IsShown("PlaceholderAd"));
   EXPECT_EQ(game.Page(), onTheShop ? "SHOP" : "MAIN");
@@ -355,7 +369,11 @@ TEST_P(OwedChestAndAnAd, TheChestWaitsForTheAdsCard) {
   EXPECT_EQ(BlackBoard::ChestToOpen, onTheShop ? EChest::Legend : EChest::Gold);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, OwedChestAndAnAd, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Pages, OwedChestAndAnAd,
+                         testing::Values(AdOverADebt{false, nullptr}, AdOverADebt{true, nullptr},
+                                         AdOverADebt{false, NetworkOf<BirchAdsRewardedAdModule>},
+                                         AdOverADebt{false, NetworkOf<AlderAdsRewardedAdModule>},
+                                         AdOverADebt{true, NetworkOf<HelixAdsRewardedAdModule>}));
 
 // As runs that ended at the wrong moments would leave them.
 TEST(OwedRewards, OfEveryKindAtOnceEachIsPaidOnceInOrderOnItsOwnPage) {

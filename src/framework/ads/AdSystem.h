@@ -25,8 +25,6 @@ class AdSystem : public Component {
   // The reward runs at most once, and only if the video was watched to its end. A request that is accepted replaces
   // a pending reward; one that is refused, because no video is ready, leaves it alone.
   void ShowRewardedAd(Action reward, Action onSuccess = {}, Action onSkipped = {}, Action onFailed = {});
-  // From an accepted request to its outcome: a video, or the card that stands in for one, covers the game.
-  bool IsShowingAd() const { return pendingReward.has_value(); }
 
  private:
   void Wake() override;

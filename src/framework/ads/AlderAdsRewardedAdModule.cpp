@@ -10,7 +10,10 @@ void AlderAdsRewardedAdModule::Init() {
     OnResult();
   });
   // After an earned reward this reports a skip, which finds no request pending.
-  rewardedAd->OnClosed.Add(this, [this] { OnResult(); });
+  rewardedAd->OnClosed.Add(this, [this] {
+    OnAdGone();
+    OnResult();
+  });
   rewardedAd->Load(Network->BuildDefaultRequest());
 }
 

@@ -19,12 +19,14 @@ void BirchAdsRewardedAdModule::ShowAd() {
 
 void BirchAdsRewardedAdModule::OnVideoFailed() {
   success = false;
+  OnAdGone();
   OnResult();
 }
 
 void BirchAdsRewardedAdModule::OnVideoClosed() {
   rewardedVideoAd->Release();
   LoadAd();
+  OnAdGone();
   OnResult();
 }
 

@@ -32,6 +32,7 @@ void HelixAdsRewardedAdModule::ShowAd() {
 
 void HelixAdsRewardedAdModule::OnShowResult(EHelixShowResult result) {
   success = result == EHelixShowResult::Finished;
+  OnAdGone();
   OnResult();
   LoadAd();
 }

@@ -1,7 +1,7 @@
 #include "framework/ui/SettledPage.h"
 
 #include "engine/scene/Time.h"
-#include "framework/ads/AdSystem.h"
+#include "framework/ads/RewardedAdModule.h"
 #include "framework/ui/ZELKPopupBase.h"
 
 namespace glimmora {
@@ -10,7 +10,7 @@ namespace {
 // A page slides in, or fades in from the bridge, in less.
 constexpr float SettleSeconds = 0.4f;
 
-bool IsCovered() { return ZELKPopupBase::CurrentPopup() || (AdSystem::Instance && AdSystem::Instance->IsShowingAd()); }
+bool IsCovered() { return ZELKPopupBase::CurrentPopup() || RewardedAdModule::IsAnyShowing(); }
 
 }  // namespace
 

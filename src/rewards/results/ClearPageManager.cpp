@@ -1,7 +1,6 @@
 #include "rewards/results/ClearPageManager.h"
 
 #include "engine/render/Screen.h"
-#include "framework/ads/AdSystem.h"
 #include "framework/ads/RewardedAdModule.h"
 #include "framework/audio/ZELKAudioManager.h"
 #include "framework/ui/UIEvent.h"
@@ -258,9 +257,8 @@ Routine ClearPageManager::WaitForResultProcessFinish() {
 }
 
 bool ClearPageManager::IsAtRest() const {
-  return !IsAdShowing() && !(AdSystem::Instance && AdSystem::Instance->IsShowingAd()) &&
-         !RoyalChestDisplay->IsPlaying() && !RoyalChestDisplay->IsGlowing() &&
-         std::ranges::none_of(SingleKeyHolders, &RoyalKeyHolder::IsFlying) &&
+  return !IsAdShowing() && !RewardedAdModule::IsAnyShowing() && !RoyalChestDisplay->IsPlaying() &&
+         !RoyalChestDisplay->IsGlowing() && std::ranges::none_of(SingleKeyHolders, &RoyalKeyHolder::IsFlying) &&
          std::ranges::none_of(Cards, &RewardCardViewer::IsFlipping);
 }
 
