@@ -21,10 +21,11 @@ class SaveNotice : public Component {
   void Update() override;
 
   Store::ETrouble shown = Store::ETrouble::None;
-  bool inABattle = false, placed = false;
+  // Where it stands now.
+  const void* placed = nullptr;
 };
 
-// Over every page, popup, cover and ad, clear of the lobby's counters and of the field, and deaf to taps.
+// Over every page, popup, cover and ad, where the page has nothing that it would hide, and deaf to taps.
 void BuildSaveNotice(MainScene& scene);
 
 }  // namespace glimmora

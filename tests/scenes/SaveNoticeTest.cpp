@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Visual.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 #include "game/common/BlackBoard.h"
 #include "game/progress/PlayerManager.h"
+#include "support/RewardDrivers.h"
 #include "support/ShopRig.h"
 
 namespace glimmora {
@@ -30,6 +33,27 @@ void ExpectOnTopAndDeaf(GameRig& game, const std::string& where) {
   for (auto later = own; later != visuals.end(); ++later)
     EXPECT_TRUE(IsWithin(later->Source->Object(), notice)) << later->Source->Object().Name << " is drawn over it";
   EXPECT_FALSE(IsWithin(ui::ObjectAt(ui::ScreenPointOf(*notice)), notice));
+}
+
+// A button beneath the notice could not be seen, unless it scrolls out from under it. In a battle it stands over the
+// equipment slots, whose quick info a tap still opens, since every other place there is the field's or the board's.
+void ExpectToHideNoButton(GameRig& game, const std::string& where, std::string_view allowed = "-") {
+  SCOPED_TRACE(where);
+  const SceneObject& notice = *game.Find(Notice);
+  const Camera& camera = *Ref<Layer>(notice.GetInParents<Layer>())->Camera;
+  const Rect area = notice.LocalRect();
+  for (float x = 0; x <= 1; x += 0.05f) {
+    for (float y : {0.05f, 0.5f, 0.95f}) {
+      const Vec2 point = camera.WorldToScreen(notice.ToWorld() * glm::vec4(area.At({x, y}), 0, 1));
+      Node button;
+      bool scrolls = false;
+      for (Node beneath = ui::ObjectAt(point); beneath; beneath = beneath->Parent()) {
+        if (!button && beneath->Get<ui::Button>()) button = beneath;
+        scrolls = scrolls || beneath->Get<ui::ScrollView>();
+      }
+      EXPECT_TRUE(!button || scrolls || button->Name.starts_with(allowed)) << button->Name << " lies beneath it";
+    }
+  }
 }
 
 void OpenSettings(GameRig& game) {
@@ -86,6 +110,27 @@ TEST(SaveNotice, StaysOnTopOfPopupsTheCoverAndTheBattle) {
   game.StepUntil([&] { return game.IsShown("PauseWindow"); }, "the pause window");
   game.Wait(1);
   ExpectOnTopAndDeaf(game, "the pause window");
+}
+
+TEST(SaveNotice, StandsWhereItHidesNoButtonOnAnyPage) {
+  GameRig game;
+  game.Boot();
+  game.Store.Failing = ETrouble::CannotWrite;
+  game.Step();
+  for (const char* tab : {"MainTab", "ShopTab", "DeckTab"}) {
+    game.TapWhenReady(tab);
+    game.Wait(0.6);
+    ExpectToHideNoButton(game, tab);
+  }
+  game.TapWhenReady("MainTab");
+  game.TapWhenReady("Play");
+  game.StepUntil(BlackBoard::AllowPuzzleLinkInput, "the player's turn");
+  ExpectToHideNoButton(game, "a battle", "Equipment");
+  for (const char* page : {"CLEAR", "FAILED"}) {
+    ShowResult(game, page, 2);
+    game.Wait(1.5);
+    ExpectToHideNoButton(game, page);
+  }
 }
 
 }  // namespace

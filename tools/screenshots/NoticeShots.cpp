@@ -1,5 +1,7 @@
 #include "Studio.h"
+#include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
+#include "support/RewardDrivers.h"
 #include "support/ShopRig.h"
 
 namespace glimmora {
@@ -30,6 +32,17 @@ const Scenario notice("save_notice", [](Studio& studio) {
   game.TapWhenReady("Play");
   game.StepUntil(BlackBoard::AllowPuzzleLinkInput, "the player's turn");
   studio.SaveEveryWay(game, "notice_battle");
+
+  ShowResult(game, "CLEAR", 7);
+  FinishClearPage(game);
+  studio.SaveInBothLanguages("notice_clear");
+  ShowResult(game, "FAILED", 12);
+  game.Wait(1.5);
+  studio.SaveInBothLanguages("notice_failed");
+  BlackBoard::ChestToOpen = EChest::Gold;
+  UIEvent::OpenPage("GACHA");
+  game.Wait(1);
+  studio.SaveInBothLanguages("notice_chest");
 });
 
 }  // namespace
