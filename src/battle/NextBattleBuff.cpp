@@ -3,12 +3,12 @@
 #include "engine/services/Store.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
+#include "game/progress/DebtKeys.h"
 
 namespace glimmora {
 namespace {
 
-// The percent; 0 for none.
-constexpr const char* StoredKey = "OWEDBUFF";
+constexpr const char* StoredKey = DebtKeys::NextBattleBuff;
 
 float FactorOf(int percent) { return static_cast<float>(percent) / 100 + 1; }
 

@@ -9,14 +9,14 @@
 #include "framework/core/Format.h"
 #include "framework/save/JsonReader.h"
 #include "game/common/Enums.h"
+#include "game/progress/DebtKeys.h"
 
 namespace glimmora::StoredValues {
 namespace {
 
-// The keys of their readers: the shop's owed chests, the failed page's buff, and the clear page's boss chests with
-// the keys that filled the royal chest among them.
-constexpr const char* OwedCounts[] = {"OWEDCHESTS", "OWEDFREECHESTS", "OWEDBUFF", "OWEDROYALKEYS"};
-constexpr const char* OwedBossChests = "OWEDBOSSCHESTS";
+constexpr const char* OwedCounts[] = {DebtKeys::PackageChests, DebtKeys::FreeChests, DebtKeys::NextBattleBuff,
+                                      DebtKeys::RoyalChestKeys};
+constexpr const char* OwedBossChests = DebtKeys::BossChests;
 
 const Store::Value* Stored(const std::string& key) {
   const auto found = Store::Get().All().find(key);

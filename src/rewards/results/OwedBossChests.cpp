@@ -7,6 +7,7 @@
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
 #include "game/data/DataManager.h"
+#include "game/progress/DebtKeys.h"
 #include "game/progress/PlayerManager.h"
 #include "rewards/chests/GachaPageManager.h"
 #include "rewards/results/ClearPageManager.h"
@@ -14,10 +15,9 @@
 namespace glimmora {
 namespace {
 
-// The chests' names, separated by spaces.
-constexpr const char* OwedKey = "OWEDBOSSCHESTS";
-// The keys that the owed royal chest takes when it opens; 0 where a debt was stored without them.
-constexpr const char* RoyalKeysKey = "OWEDROYALKEYS";
+constexpr const char* OwedKey = DebtKeys::BossChests;
+// 0 where a debt was stored without them.
+constexpr const char* RoyalKeysKey = DebtKeys::RoyalChestKeys;
 
 void StoreOwed(const std::vector<EChest>& chests) {
   std::string names;

@@ -5,6 +5,7 @@
 #include "engine/services/Store.h"
 #include "framework/ui/UIEvent.h"
 #include "game/common/BlackBoard.h"
+#include "game/progress/DebtKeys.h"
 #include "rewards/chests/GachaPageManager.h"
 
 namespace glimmora {
@@ -17,7 +18,7 @@ struct Debt {
 };
 
 // In the order in which they are opened.
-constexpr Debt PackageChests{"OWEDCHESTS", EChest::Legend}, FreeChests{"OWEDFREECHESTS", EChest::Normal};
+constexpr Debt PackageChests{DebtKeys::PackageChests, EChest::Legend}, FreeChests{DebtKeys::FreeChests, EChest::Normal};
 constexpr Debt Debts[] = {PackageChests, FreeChests};
 
 // Play never leaves a debt below none.
